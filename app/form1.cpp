@@ -7,11 +7,7 @@
 #include "app/modelbox.h"
 #include "app/storedsets.h"
 #include "app/weblinks.h"
-#include "button/ctlbutton.h"
-#include "marquee/display.h"
 #include "platform/modal.h"
-#include "platform/twipsplacement.h"
-#include "platform/units.h"
 #include "platform/urlopener.h"
 #include "resources/artwork.h"
 
@@ -20,6 +16,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <VantrelWidgets/ctlbutton.h>
+#include <VantrelWidgets/display.h>
+#include <VantrelWidgets/twipsplacement.h>
+#include <VantrelWidgets/units.h>
 
 namespace app {
 namespace {

@@ -1,9 +1,9 @@
 #include "app/commandline.h"
 #include "app/form1.h"
 #include "platform/firstpainttrace.h"
-#include "platform/fontsubstitutes.h"
 
 #include <QApplication>
+#include <VantrelWidgets/fontsubstitutes.h>
 #include <cstdio>
 
 namespace {

@@ -1,11 +1,12 @@
 #include "app/storedsets.h"
 
-#include "button/ctlbutton.h"
-#include "marquee/display.h"
-#include "platform/runtimeerror.h"
-#include "platform/twipsplacement.h"
-#include "platform/units.h"
 #include "resources/artwork.h"
+
+#include <VantrelWidgets/ctlbutton.h>
+#include <VantrelWidgets/display.h>
+#include <VantrelWidgets/runtimeerror.h>
+#include <VantrelWidgets/twipsplacement.h>
+#include <VantrelWidgets/units.h>
 
 namespace app {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/formfile.h"
+#include <VantrelWidgets/formfile.h>
 
 class ctlButton;
 

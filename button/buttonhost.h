@@ -2,13 +2,14 @@
 
 #include <QFont>
 #include <QString>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 
 class ctlButton;
 
 // What a button asks of the window or designer that holds it: the ambient font and the
 // instance's display name for first-time values and stored-set defaults, and a place to
 // report stored properties that changed, so the host knows to save the button again.
-class ButtonHost {
+class VANTRELWIDGETS_EXPORT ButtonHost {
 public:
     virtual ~ButtonHost() = default;
 
@@ -19,7 +20,7 @@ public:
 
 // The host of a button that nobody hosts: the application font, the object name (or the
 // class name when there is none), and changes go nowhere.
-class StandaloneButtonHost final : public ButtonHost {
+class VANTRELWIDGETS_EXPORT StandaloneButtonHost final : public ButtonHost {
 public:
     QFont ambientFont(const ctlButton& button) const override;
     QString displayName(const ctlButton& button) const override;

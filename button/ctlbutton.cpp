@@ -3,6 +3,7 @@
 #include "button/buttonhost.h"
 #include "button/captionlabel.h"
 #include "button/ctlbutton_accessible.h"
+#include "button/ctlbutton_p.h"
 #include "button/keycode.h"
 #include "platform/runtimeerror.h"
 #include "platform/units.h"
@@ -30,13 +31,14 @@ QWidget* widgetUnderPointer()
 
 ctlButton::ctlButton(QWidget* parent)
     : QWidget(parent)
-    , demo_caption(new CaptionLabel(this))
-    , tmr_focus(new platform::Timer(this))
-    , m_pointerQuery(widgetUnderPointer)
+    , d(std::make_unique<ctlButtonPrivate>())
 {
-    tmr_focus->setObjectName(QStringLiteral("tmr_focus"));
-    tmr_focus->setInterval(kFocusPollMs);
-    connect(tmr_focus, &platform::Timer::tick, this, &ctlButton::tmr_focus_Timer);
+    d->demo_caption = new CaptionLabel(this);
+    d->tmr_focus = new platform::Timer(this);
+    d->pointerQuery = widgetUnderPointer;
+    d->tmr_focus->setObjectName(QStringLiteral("tmr_focus"));
+    d->tmr_focus->setInterval(kFocusPollMs);
+    connect(d->tmr_focus, &platform::Timer::tick, this, &ctlButton::tmr_focus_Timer);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     button::installAccessibility();
@@ -46,22 +48,87 @@ ctlButton::~ctlButton() = default;
 
 void ctlButton::setHost(ButtonHost* host)
 {
-    m_host = host;
+    d->host = host;
 }
 
 ButtonHost& ctlButton::host() const
 {
-    return m_host ? *m_host : StandaloneButtonHost::instance();
+    return d->host ? *d->host : StandaloneButtonHost::instance();
 }
 
 void ctlButton::setPointerQuery(PointerQuery query)
 {
-    m_pointerQuery = query ? std::move(query) : PointerQuery(widgetUnderPointer);
+    d->pointerQuery = query ? std::move(query) : PointerQuery(widgetUnderPointer);
 }
 
 std::int32_t ctlButton::nHwnd()
 {
     return static_cast<std::int32_t>(winId());
+}
+
+std::int16_t ctlButton::theme_file_no() const
+{
+    return d->theme_file_no;
+}
+
+std::int16_t ctlButton::theme_no() const
+{
+    return d->theme_no;
+}
+
+bool ctlButton::ToolbarMode() const
+{
+    return d->ToolbarMode;
+}
+
+const platform::PicturePtr& ctlButton::PicState1() const
+{
+    return d->PicState1;
+}
+
+const platform::PicturePtr& ctlButton::PicState2() const
+{
+    return d->PicState2;
+}
+
+const platform::PicturePtr& ctlButton::PicState3() const
+{
+    return d->PicState3;
+}
+
+const QString& ctlButton::Skin_Cords() const
+{
+    return d->Skin_Cords;
+}
+
+bool ctlButton::HasPicture() const
+{
+    return d->HasPicture;
+}
+
+std::int16_t ctlButton::FaceState() const
+{
+    return d->FaceState;
+}
+
+bool ctlButton::PropertiesRead() const
+{
+    return d->PropertiesRead;
+}
+
+bool ctlButton::isPolling() const
+{
+    return d->tmr_focus->isEnabled();
+}
+
+const QImage& ctlButton::face() const
+{
+    return d->surface.image();
+}
+
+const QString& ctlButton::shownCaption() const
+{
+    return d->shownCaption;
 }
 
 void ctlButton::AmbientChanged(const QString& /*PropertyName*/)
@@ -76,10 +143,10 @@ void ctlButton::HitTest(int /*X*/, int /*Y*/, int& /*HitResult*/)
 
 void ctlButton::tmr_focus_Timer()
 {
-    if (m_pointerQuery() == this)
+    if (d->pointerQuery() == this)
         return;
     Draw(false, 0);
-    tmr_focus->setEnabled(false);
+    d->tmr_focus->setEnabled(false);
 }
 
 void ctlButton::reportChanged(const QString& propertyName)
@@ -99,7 +166,7 @@ double ctlButton::heightTwips() const
 
 void ctlButton::handleResize()
 {
-    if (m.PropertiesRead)
+    if (d->PropertiesRead)
         ResizenSave(false);
     else
         Draw(false, 0);
@@ -119,7 +186,7 @@ void ctlButton::handlePendingResize(QSize oldSize)
 void ctlButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_surface.deviceImage());
+    painter.drawImage(0, 0, d->surface.deviceImage());
 }
 
 void ctlButton::resizeEvent(QResizeEvent* /*event*/)
@@ -156,27 +223,27 @@ void ctlButton::focusOutEvent(QFocusEvent* /*event*/)
 
 void ctlButton::mouseMoveEvent(QMouseEvent* /*event*/)
 {
-    if (m.ToolbarMode || m.FaceState != 0)
+    if (d->ToolbarMode || d->FaceState != 0)
         return;
     Draw(false, 1);
-    tmr_focus->setEnabled(true);
+    d->tmr_focus->setEnabled(true);
 }
 
 void ctlButton::mousePressEvent(QMouseEvent* event)
 {
     basGeneral::WaitWhileBusy(kGuardSeconds, false, QStringLiteral("Usercontrol_MouseDown"));
-    if (m.ToolbarMode || event->button() != Qt::LeftButton)
+    if (d->ToolbarMode || event->button() != Qt::LeftButton)
         return;
     Draw(true, 2);
-    tmr_focus->setEnabled(false);
+    d->tmr_focus->setEnabled(false);
 }
 
 void ctlButton::mouseReleaseEvent(QMouseEvent* event)
 {
     basGeneral::WaitWhileBusy(kGuardSeconds, false, QStringLiteral("Usercontrol_Mouseup"));
-    if (m.ToolbarMode || m.FaceState != 2)
+    if (d->ToolbarMode || d->FaceState != 2)
         return;
-    tmr_focus->setEnabled(true);
+    d->tmr_focus->setEnabled(true);
     const double x = event->position().x() * platform::kTwipsPerPixel;
     const double y = event->position().y() * platform::kTwipsPerPixel;
     const bool inside = x > 0 && x < widthTwips() && y > 0 && y < heightTwips();

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "platform/colour.h"
-#include "platform/drawingsurface.h"
-#include "platform/picture.h"
-#include "platform/timer.h"
-
 #include <QFont>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <VantrelWidgets/colour.h>
+#include <VantrelWidgets/picture.h>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class ButtonHost;
-class CaptionLabel;
+struct ctlButtonPrivate;
 
 namespace platform {
 class PropertyBag;
@@ -24,7 +23,7 @@ class PropertyBag;
 // are in twips, 15 to the pixel. It follows the pointer, raises Click and KeyDown, reports
 // changes of its stored properties to its host, and keeps its whole appearance, the
 // stretched pictures included, in its stored property set.
-class ctlButton : public QWidget {
+class VANTRELWIDGETS_EXPORT ctlButton : public QWidget {
     Q_OBJECT
     // What a form editor shows and edits. Only the whole stored set is saved with a form:
     // restoring it is the button's own reading, so the single properties are not stored.
@@ -34,8 +33,8 @@ class ctlButton : public QWidget {
     Q_PROPERTY(int BackColor READ BackColor WRITE setBackColorOrWarn STORED false)
     Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled STORED false)
     Q_PROPERTY(bool ToolbarMode READ ToolbarMode WRITE setToolbarMode STORED false)
-    Q_PROPERTY(QPixmap ButtonPicture READ buttonPicturePixmap WRITE setButtonPicturePixmap
-                   STORED false)
+    Q_PROPERTY(
+        QPixmap ButtonPicture READ buttonPicturePixmap WRITE setButtonPicturePixmap STORED false)
     Q_PROPERTY(int theme_file_no READ theme_file_no STORED false)
     Q_PROPERTY(int theme_no READ theme_no STORED false)
     Q_PROPERTY(QString Skin_Cords READ Skin_Cords STORED false)
@@ -69,9 +68,9 @@ public:
     platform::ColourValue ForeColor() const;
     void setForeColor(platform::ColourValue oleVal);
     std::int32_t nHwnd();
-    std::int16_t theme_file_no() const { return m.theme_file_no; }
-    std::int16_t theme_no() const { return m.theme_no; }
-    bool ToolbarMode() const { return m.ToolbarMode; }
+    std::int16_t theme_file_no() const;
+    std::int16_t theme_no() const;
+    bool ToolbarMode() const;
     void setToolbarMode(bool toolbarMode);
 
     // Methods.
@@ -102,17 +101,17 @@ public:
     void HitTest(int X, int Y, int& HitResult);
 
     // The state a host or a test may look at.
-    const platform::PicturePtr& PicState1() const { return m.PicState1; }
-    const platform::PicturePtr& PicState2() const { return m.PicState2; }
-    const platform::PicturePtr& PicState3() const { return m.PicState3; }
-    const QString& Skin_Cords() const { return m.Skin_Cords; }
-    bool HasPicture() const { return m.HasPicture; }
-    std::int16_t FaceState() const { return m.FaceState; }
-    bool PropertiesRead() const { return m.PropertiesRead; }
-    bool isPolling() const { return tmr_focus->isEnabled(); }
-    const QImage& face() const { return m_surface.image(); }
+    const platform::PicturePtr& PicState1() const;
+    const platform::PicturePtr& PicState2() const;
+    const platform::PicturePtr& PicState3() const;
+    const QString& Skin_Cords() const;
+    bool HasPicture() const;
+    std::int16_t FaceState() const;
+    bool PropertiesRead() const;
+    bool isPolling() const;
+    const QImage& face() const;
     // The caption as the face shows it (shortened with "..." in front when it did not fit).
-    const QString& shownCaption() const { return m_shownCaption; }
+    const QString& shownCaption() const;
 
 public slots:
     // A tick of the hover poll.
@@ -136,36 +135,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct Members {
-        platform::PicturePtr PicState1;
-        platform::PicturePtr PicState2;
-        platform::PicturePtr PicState3;
-        QString Skin_Cords;
-        platform::PicturePtr ButtonPicture = std::make_shared<platform::Picture>();
-        bool HasPicture = false;
-        std::int16_t theme_file_no = 0;
-        std::int16_t theme_no = 0;
-        bool ToolbarMode = false;
-        std::int16_t FaceState = 0;
-        bool PropertiesRead = false;
-    };
+    VANTRELWIDGETS_NO_EXPORT void ComposeFace(bool Down);
+    VANTRELWIDGETS_NO_EXPORT void drawStateFace(bool Down, std::int16_t lngState);
+    VANTRELWIDGETS_NO_EXPORT void drawBevel(bool Down);
+    VANTRELWIDGETS_NO_EXPORT void growToPicture(double pictureWidth, double pictureHeight);
+    VANTRELWIDGETS_NO_EXPORT void rebuildStatePicture(int state, bool Save);
+    VANTRELWIDGETS_NO_EXPORT void handleResize();
+    VANTRELWIDGETS_NO_EXPORT void handlePendingResize(QSize oldSize);
+    VANTRELWIDGETS_NO_EXPORT void reportChanged(const QString& propertyName);
+    VANTRELWIDGETS_NO_EXPORT double widthTwips() const;
+    VANTRELWIDGETS_NO_EXPORT double heightTwips() const;
 
-    void ComposeFace(bool Down);
-    void drawStateFace(bool Down, std::int16_t lngState);
-    void drawBevel(bool Down);
-    void growToPicture(double pictureWidth, double pictureHeight);
-    void rebuildStatePicture(int state, bool Save);
-    void handleResize();
-    void handlePendingResize(QSize oldSize);
-    void reportChanged(const QString& propertyName);
-    double widthTwips() const;
-    double heightTwips() const;
-
-    Members m;
-    CaptionLabel* demo_caption;
-    platform::Timer* tmr_focus;
-    platform::DrawingSurface m_surface;
-    QString m_shownCaption;
-    ButtonHost* m_host = nullptr;
-    PointerQuery m_pointerQuery;
+    std::unique_ptr<ctlButtonPrivate> d;
 };

@@ -1,6 +1,7 @@
 // Drawing a button's face: the state picture (or a plain bevel), then picture and caption.
 #include "button/captionlabel.h"
 #include "button/ctlbutton.h"
+#include "button/ctlbutton_p.h"
 #include "button/facelayout.h"
 #include "platform/units.h"
 #include "skin/busyguard.h"
@@ -38,7 +39,7 @@ void ctlButton::Draw(bool Down, std::int16_t lngState)
             basGeneral::BusyScope busy(basGeneral::SubBusy);
             drawStateFace(Down, lngState);
         }
-        if (!m.ToolbarMode)
+        if (!d->ToolbarMode)
             ComposeFace(Down);
     } catch (const std::exception&) {
         // A face that cannot be drawn stays as far as it got until the next Draw.
@@ -48,26 +49,26 @@ void ctlButton::Draw(bool Down, std::int16_t lngState)
 
 void ctlButton::drawStateFace(bool Down, std::int16_t lngState)
 {
-    m_surface.setDevicePixelRatio(devicePixelRatioF());
-    m_surface.setSize(size());
-    if (!m.PicState1) {
-        m.FaceState = lngState == 1 || lngState == 2 ? lngState : std::int16_t{0};
-        m_surface.clear();
+    d->surface.setDevicePixelRatio(devicePixelRatioF());
+    d->surface.setSize(size());
+    if (!d->PicState1) {
+        d->FaceState = lngState == 1 || lngState == 2 ? lngState : std::int16_t{0};
+        d->surface.clear();
         drawBevel(Down);
         return;
     }
     switch (lngState) {
     case 1:
-        m.FaceState = 1;
-        m_surface.setPicture(m.PicState2);
+        d->FaceState = 1;
+        d->surface.setPicture(d->PicState2);
         break;
     case 2:
-        m.FaceState = 2;
-        m_surface.setPicture(m.PicState3);
+        d->FaceState = 2;
+        d->surface.setPicture(d->PicState3);
         break;
     default:
-        m.FaceState = 0;
-        m_surface.setPicture(m.PicState1);
+        d->FaceState = 0;
+        d->surface.setPicture(d->PicState1);
         break;
     }
 }
@@ -76,21 +77,21 @@ void ctlButton::drawStateFace(bool Down, std::int16_t lngState)
 void ctlButton::drawBevel(bool Down)
 {
     const double W = widthTwips(), H = heightTwips();
-    m_surface.setForeColour(Down ? kBevelDark : kBevelLight);
-    m_surface.line({0, 0}, {W, 0});
-    m_surface.line({0, 0}, {0, H});
-    m_surface.setForeColour(Down ? kBevelLight : kBevelDark);
-    m_surface.line({W - kOnePixel, 0}, {W - kOnePixel, H});
-    m_surface.line({0, H - kOnePixel}, {W, H - kOnePixel});
+    d->surface.setForeColour(Down ? kBevelDark : kBevelLight);
+    d->surface.line({0, 0}, {W, 0});
+    d->surface.line({0, 0}, {0, H});
+    d->surface.setForeColour(Down ? kBevelLight : kBevelDark);
+    d->surface.line({W - kOnePixel, 0}, {W - kOnePixel, H});
+    d->surface.line({0, H - kOnePixel}, {W, H - kOnePixel});
 }
 
 void ctlButton::ComposeFace(bool Down)
 {
-    const platform::Picture& picture = *m.ButtonPicture;
+    const platform::Picture& picture = *d->ButtonPicture;
     double picW = 0, picH = 0;
     const QImage* bitmap = nullptr;
-    m.HasPicture = !picture.isEmpty();
-    if (m.HasPicture) {
+    d->HasPicture = !picture.isEmpty();
+    if (d->HasPicture) {
         // Only a bitmap has pixels to copy; another kind of picture keeps its room.
         if (picture.type() == platform::PictureType::Bitmap && !picture.image().isNull())
             bitmap = &picture.image();
@@ -98,22 +99,22 @@ void ctlButton::ComposeFace(bool Down)
         picH = platform::twipsFromHimetric(picture.himetricHeight());
     }
 
-    m_surface.setForeColour(Enabled() ? demo_caption->foreColour() : kDisabledText);
-    m_surface.setBackColour(demo_caption->backColour());
-    m_surface.setFont(faceFont(demo_caption->font()));
+    d->surface.setForeColour(Enabled() ? d->demo_caption->foreColour() : kDisabledText);
+    d->surface.setBackColour(d->demo_caption->backColour());
+    d->surface.setFont(faceFont(d->demo_caption->font()));
 
-    if (m.HasPicture)
+    if (d->HasPicture)
         growToPicture(picW, picH);
 
-    const button::FaceInput input{widthTwips(), heightTwips(),        m.HasPicture, picW,
-                                  picH,         demo_caption->text(), Down};
+    const button::FaceInput input{widthTwips(), heightTwips(),           d->HasPicture, picW,
+                                  picH,         d->demo_caption->text(), Down};
     const button::FaceLayout layout = button::layoutFace(
-        input, [this](const QString& text) { return QSizeF(demo_caption->extentTwips(text)); });
+        input, [this](const QString& text) { return QSizeF(d->demo_caption->extentTwips(text)); });
     if (bitmap)
-        m_surface.copyKeyed(*bitmap, layout.pictureSize, layout.pictureAt, bitmap->pixel(0, 0));
-    m_surface.setCurrentPosition(layout.captionAt);
-    m_surface.print(layout.shownCaption);
-    m_shownCaption = layout.shownCaption;
+        d->surface.copyKeyed(*bitmap, layout.pictureSize, layout.pictureAt, bitmap->pixel(0, 0));
+    d->surface.setCurrentPosition(layout.captionAt);
+    d->surface.print(layout.shownCaption);
+    d->shownCaption = layout.shownCaption;
 }
 
 // The button grows to its picture's size plus a margin, height first; each change runs
@@ -131,5 +132,5 @@ void ctlButton::growToPicture(double pictureWidth, double pictureHeight)
         resizeAtOnce({width(), platform::pixelsFromTwips(pictureHeight + button::kPictureMargin)});
     if (widthTwips() < pictureWidth + button::kPictureMargin)
         resizeAtOnce({platform::pixelsFromTwips(pictureWidth + button::kPictureMargin), height()});
-    m_surface.setSize(size());
+    d->surface.setSize(size());
 }

@@ -1,6 +1,7 @@
 // The button's public properties: where each lives and what setting it does, in order.
 #include "button/captionlabel.h"
 #include "button/ctlbutton.h"
+#include "button/ctlbutton_p.h"
 #include "platform/eventpump.h"
 #include "platform/messagebox.h"
 #include "platform/runtimeerror.h"
@@ -30,12 +31,12 @@ bool isUsableButtonPicture(const platform::Picture& picture)
 
 platform::ColourValue ctlButton::BackColor() const
 {
-    return demo_caption->backColour();
+    return d->demo_caption->backColour();
 }
 
 void ctlButton::setBackColor(platform::ColourValue oleVal)
 {
-    demo_caption->setBackColour(oleVal);
+    d->demo_caption->setBackColour(oleVal);
     reportChanged(QStringLiteral("Backcolor"));
     // The background colour is part of the state pictures, so they are rebuilt on it.
     handleResize();
@@ -44,9 +45,9 @@ void ctlButton::setBackColor(platform::ColourValue oleVal)
 
 platform::PicturePtr ctlButton::ButtonPicture()
 {
-    if (m.ButtonPicture->isEmpty())
-        m.HasPicture = false;
-    return m.ButtonPicture;
+    if (d->ButtonPicture->isEmpty())
+        d->HasPicture = false;
+    return d->ButtonPicture;
 }
 
 void ctlButton::setButtonPicture(const platform::PicturePtr& Pic1)
@@ -61,20 +62,20 @@ void ctlButton::setButtonPicture(const platform::PicturePtr& Pic1)
              platform::MessageIcon::Critical});
         return;
     }
-    m.HasPicture = true;
-    m.ButtonPicture = Pic1;
+    d->HasPicture = true;
+    d->ButtonPicture = Pic1;
     reportChanged(QStringLiteral("BtnPicture"));
     Draw(false, 0);
 }
 
 QString ctlButton::Caption() const
 {
-    return demo_caption->text();
+    return d->demo_caption->text();
 }
 
 void ctlButton::setCaption(const QString& strVal)
 {
-    demo_caption->setText(strVal);
+    d->demo_caption->setText(strVal);
     platform::pumpEvents();
     reportChanged(QStringLiteral("Caption"));
     Draw(false, 0);
@@ -94,31 +95,31 @@ void ctlButton::setEnabled(bool enabled)
 
 QFont ctlButton::Font() const
 {
-    return demo_caption->font();
+    return d->demo_caption->font();
 }
 
 void ctlButton::setFont(const QFont& font)
 {
-    demo_caption->setFont(font);
+    d->demo_caption->setFont(font);
     reportChanged(QStringLiteral("Font"));
     Draw(false, 0);
 }
 
 platform::ColourValue ctlButton::ForeColor() const
 {
-    return demo_caption->foreColour();
+    return d->demo_caption->foreColour();
 }
 
 void ctlButton::setForeColor(platform::ColourValue oleVal)
 {
-    demo_caption->setForeColour(oleVal);
+    d->demo_caption->setForeColour(oleVal);
     reportChanged(QStringLiteral("Forecolor"));
     Draw(false, 0);
 }
 
 void ctlButton::setToolbarMode(bool toolbarMode)
 {
-    m.ToolbarMode = toolbarMode;
+    d->ToolbarMode = toolbarMode;
     Draw(false, 0);
     reportChanged(QStringLiteral("ToolbarMode"));
 }

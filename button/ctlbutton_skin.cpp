@@ -2,6 +2,7 @@
 #include "button/buttonhost.h"
 #include "button/captionlabel.h"
 #include "button/ctlbutton.h"
+#include "button/ctlbutton_p.h"
 #include "button/skincords.h"
 #include "platform/eventpump.h"
 #include "skin/busyguard.h"
@@ -18,20 +19,20 @@ void ctlButton::SetSkin(const platform::PicturePtr& stdState1,
         basGeneral::BusyScope busy(basGeneral::SubBusy);
         if (!stdState1)
             return;
-        m.theme_file_no = File;
-        m.theme_no = Selection;
+        d->theme_file_no = File;
+        d->theme_no = Selection;
         // The style's own pictures, shared with whoever handed them over; the rebuild
         // below replaces them with stretched copies.
-        m.PicState1 = stdState1;
-        m.PicState2 = stdState2;
-        m.PicState3 = stdState3;
+        d->PicState1 = stdState1;
+        d->PicState2 = stdState2;
+        d->PicState3 = stdState3;
         if (!InControlCall) {
             reportChanged(QStringLiteral("PicState1"));
             reportChanged(QStringLiteral("PicState2"));
             reportChanged(QStringLiteral("PicState3"));
             reportChanged(QStringLiteral("Skin_Cords"));
         }
-        m.Skin_Cords = cords;
+        d->Skin_Cords = cords;
     }
     // Pictures read from a stored set are already at the stored size.
     if (!InControlCall)
@@ -45,14 +46,14 @@ void ctlButton::ResizenSave(bool Save)
     {
         basGeneral::BusyScope busy(basGeneral::SubBusy);
         platform::pumpEvents();
-        if (m.PicState1) {
-            m.Skin_Cords =
-                button::resizedSkinCords(m.Skin_Cords, float(widthTwips()), float(heightTwips()));
-            const button::SkinSlice built = button::sliceForState(m.Skin_Cords, 1);
-            m_surface.setBackColour(demo_caption->backColour());
-            m_surface.setSize(
+        if (d->PicState1) {
+            d->Skin_Cords =
+                button::resizedSkinCords(d->Skin_Cords, float(widthTwips()), float(heightTwips()));
+            const button::SkinSlice built = button::sliceForState(d->Skin_Cords, 1);
+            d->surface.setBackColour(d->demo_caption->backColour());
+            d->surface.setSize(
                 {platform::pixelsFromTwips(built.width), platform::pixelsFromTwips(built.height)});
-            m_surface.setPicture(nullptr);
+            d->surface.setPicture(nullptr);
             for (int state = 1; state <= 3; ++state)
                 rebuildStatePicture(state, Save);
         }
@@ -65,16 +66,16 @@ void ctlButton::ResizenSave(bool Save)
 void ctlButton::rebuildStatePicture(int state, bool Save)
 {
     platform::PicturePtr& picture =
-        state == 1 ? m.PicState1 : (state == 2 ? m.PicState2 : m.PicState3);
+        state == 1 ? d->PicState1 : (state == 2 ? d->PicState2 : d->PicState3);
     // A style without this state's picture keeps showing the background in that state;
     // there is nothing to stretch.
     if (!picture)
         return;
-    button::SkinSlice slice = button::sliceForState(m.Skin_Cords, state);
-    basGeneral::StretchSkin(picture, m_surface.image(), slice.cornerWidth, slice.cornerHeight,
+    button::SkinSlice slice = button::sliceForState(d->Skin_Cords, state);
+    basGeneral::StretchSkin(picture, d->surface.image(), slice.cornerWidth, slice.cornerHeight,
                             slice.width, slice.height, true, platform::kButtonFace);
-    picture = m_surface.snapshot();
+    picture = d->surface.snapshot();
     if (Save)
         reportChanged(QStringLiteral("PicState%1").arg(state));
-    m_surface.clear();
+    d->surface.clear();
 }

@@ -1,12 +1,12 @@
 #include "designer/buttontaskmenu.h"
 
-#include "button/ctlbutton.h"
 #include "designer/formeditorlink.h"
 #include "designer/selectionorder.h"
 #include "designer/stylepagedialog.h"
 
 #include <QAction>
 #include <QDesignerFormWindowInterface>
+#include <VantrelWidgets/ctlbutton.h>
 
 namespace vantreldesigner {
 

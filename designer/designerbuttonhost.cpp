@@ -1,8 +1,7 @@
 #include "designer/designerbuttonhost.h"
 
-#include "button/ctlbutton.h"
-
 #include <QDesignerFormWindowInterface>
+#include <VantrelWidgets/ctlbutton.h>
 
 namespace vantreldesigner {
 

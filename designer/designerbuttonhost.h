@@ -1,6 +1,6 @@
 #pragma once
 
-#include "button/buttonhost.h"
+#include <VantrelWidgets/buttonhost.h>
 
 namespace vantreldesigner {
 

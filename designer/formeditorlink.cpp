@@ -1,16 +1,16 @@
 #include "designer/formeditorlink.h"
 
-#include "button/ctlbutton.h"
 #include "designer/buttontaskmenu.h"
 #include "designer/selectionorder.h"
 #include "designer/storedsetproperty.h"
-#include "marquee/display.h"
 
 #include <QDesignerFormEditorInterface>
 #include <QDesignerFormWindowInterface>
 #include <QDesignerFormWindowManagerInterface>
 #include <QDesignerTaskMenuExtension>
 #include <QExtensionManager>
+#include <VantrelWidgets/ctlbutton.h>
+#include <VantrelWidgets/display.h>
 
 namespace vantreldesigner {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "designer/designerbuttonhost.h"
-#include "themepicker/shtstyles.h"
 
 #include <QObject>
+#include <VantrelWidgets/shtstyles.h>
 
 class QDesignerFormEditorInterface;
 class QDesignerFormWindowInterface;

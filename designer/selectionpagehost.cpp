@@ -1,7 +1,8 @@
 #include "designer/selectionpagehost.h"
 
-#include "button/ctlbutton.h"
 #include "designer/selectionorder.h"
+
+#include <VantrelWidgets/ctlbutton.h>
 
 namespace vantreldesigner {
 

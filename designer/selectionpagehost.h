@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/propertypagehost.h"
-
 #include <QPointer>
 #include <QWidget>
+#include <VantrelWidgets/propertypagehost.h>
 
 namespace vantreldesigner {
 

@@ -1,12 +1,12 @@
 #include "designer/styleinstallationrecorder.h"
 
-#include "button/ctlbutton.h"
 #include "designer/storedsetproperty.h"
-#include "platform/propertypagehost.h"
 
 #include <QCoreApplication>
 #include <QDesignerFormWindowCursorInterface>
 #include <QDesignerFormWindowInterface>
+#include <VantrelWidgets/ctlbutton.h>
+#include <VantrelWidgets/propertypagehost.h>
 #include <utility>
 
 namespace vantreldesigner {

@@ -2,9 +2,9 @@
 
 #include "designer/selectionpagehost.h"
 #include "designer/styleinstallationrecorder.h"
-#include "themepicker/shtstyles.h"
 
 #include <QDialog>
+#include <VantrelWidgets/shtstyles.h>
 
 class QDesignerFormWindowInterface;
 

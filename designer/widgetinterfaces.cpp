@@ -1,9 +1,10 @@
 #include "designer/widgetinterfaces.h"
 
-#include "button/ctlbutton.h"
 #include "designer/formeditorlink.h"
 #include "designer/widgeticons.h"
-#include "marquee/display.h"
+
+#include <VantrelWidgets/ctlbutton.h>
+#include <VantrelWidgets/display.h>
 
 namespace vantreldesigner {
 namespace {
@@ -58,7 +59,7 @@ QString ButtonWidgetInterface::whatsThis() const
 
 QString ButtonWidgetInterface::includeFile() const
 {
-    return QStringLiteral("button/ctlbutton.h");
+    return QStringLiteral("VantrelWidgets/ctlbutton.h");
 }
 
 QIcon ButtonWidgetInterface::icon() const
@@ -97,7 +98,7 @@ QString DisplayWidgetInterface::whatsThis() const
 
 QString DisplayWidgetInterface::includeFile() const
 {
-    return QStringLiteral("marquee/display.h");
+    return QStringLiteral("VantrelWidgets/display.h");
 }
 
 QIcon DisplayWidgetInterface::icon() const

@@ -2,6 +2,7 @@
 
 #include "marquee/cellsizing.h"
 #include "marquee/display_accessible.h"
+#include "marquee/display_p.h"
 #include "marquee/glyphtable.h"
 #include "marquee/ledpalette.h"
 #include "marquee/scrollline.h"
@@ -64,32 +65,85 @@ QImage resizedSurface(const QImage& surface, QSize size)
 
 Display::Display(QWidget* parent)
     : QWidget(parent)
-    , m_picLED(sourcePalette())
+    , d(std::make_unique<DisplayPrivate>())
 {
+    d->picLED = sourcePalette();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resize(0, 0);
-    connect(&m_tmrScroll, &platform::Timer::tick, this, &Display::scrollStep);
+    connect(&d->tmrScroll, &platform::Timer::tick, this, &Display::scrollStep);
     makeAccessible(*this);
+}
+
+Display::~Display() = default;
+
+std::int32_t Display::Color() const
+{
+    return d->color;
+}
+
+QString Display::Caption() const
+{
+    return d->caption;
+}
+
+bool Display::Scroll() const
+{
+    return d->tmrScroll.isEnabled();
+}
+
+int Display::widthTwips() const
+{
+    return d->widthTwips;
+}
+
+int Display::heightTwips() const
+{
+    return d->heightTwips;
+}
+
+std::int16_t Display::cellCount() const
+{
+    return d->cells;
+}
+
+std::int16_t Display::scrollPosition() const
+{
+    return d->position;
+}
+
+QString Display::shownText() const
+{
+    return d->shown;
+}
+
+const QImage& Display::surface() const
+{
+    return d->picDisp;
+}
+
+const QImage& Display::palette() const
+{
+    return d->picPalette;
 }
 
 void Display::setColor(std::int32_t aColor)
 {
-    m_color = aColor;
+    d->color = aColor;
     emit propertyChanged(QStringLiteral("Color"));
     RecolorPalette(aColor);
 }
 
 void Display::setCaption(const QString& aCaption)
 {
-    m_caption = aCaption;
+    d->caption = aCaption;
     emit propertyChanged(QStringLiteral("Caption"));
     RenderDisplay();
 }
 
 QString Display::Characters() const
 {
-    return QString::number(m_cells);
+    return QString::number(d->cells);
 }
 
 void Display::setCharacters(const QString& aCharWidth)
@@ -104,27 +158,27 @@ void Display::setCharacters(const QString& aCharWidth)
         throw platform::RuntimeError(
             platform::kErrInvalidPropertyValue,
             QStringLiteral("A display cannot have %1 characters").arg(cells));
-    m_cells = cells;
+    d->cells = cells;
     emit propertyChanged(QStringLiteral("Characters"));
     setWidthTwips(cells * kTwipsPerCell);
 }
 
 std::int16_t Display::ScrollRate() const
 {
-    return std::int16_t(m_tmrScroll.interval());
+    return std::int16_t(d->tmrScroll.interval());
 }
 
 void Display::setScrollRate(std::int16_t aInterval)
 {
-    m_tmrScroll.setInterval(m_tmrScroll.isEnabled() && aInterval < 1 ? 1 : aInterval);
+    d->tmrScroll.setInterval(d->tmrScroll.isEnabled() && aInterval < 1 ? 1 : aInterval);
     emit propertyChanged(QStringLiteral("ScrollRate"));
 }
 
 void Display::setScroll(bool aEnabled)
 {
-    if (aEnabled && m_tmrScroll.interval() < 1)
-        m_tmrScroll.setInterval(1);
-    m_tmrScroll.setEnabled(aEnabled);
+    if (aEnabled && d->tmrScroll.interval() < 1)
+        d->tmrScroll.setInterval(1);
+    d->tmrScroll.setEnabled(aEnabled);
     emit propertyChanged(QStringLiteral("Scroll"));
 }
 
@@ -142,28 +196,28 @@ void Display::ReadProperties(const platform::PropertyBag& bag)
             throw platform::RuntimeError(
                 platform::kErrInvalidPropertyValue,
                 QStringLiteral("A stored display of %1 characters is out of range").arg(cells));
-        m_cells = cells;
+        d->cells = cells;
     });
     skippingFailure([&] {
-        m_color = platform::toInt32(bag.readProperty("Color", int32Value(kStoredColorDefault)));
+        d->color = platform::toInt32(bag.readProperty("Color", int32Value(kStoredColorDefault)));
     });
     skippingFailure(
-        [&] { m_caption = platform::toText(bag.readProperty("Caption", QString(kControlName))); });
+        [&] { d->caption = platform::toText(bag.readProperty("Caption", QString(kControlName))); });
     // The stored rate and state go to the timer as they are, without the setters'
     // adjustments to 1.
     skippingFailure([&] {
-        m_tmrScroll.setInterval(platform::toInt16(bag.readProperty("ScrollRate", int16Value(1))));
+        d->tmrScroll.setInterval(platform::toInt16(bag.readProperty("ScrollRate", int16Value(1))));
     });
     skippingFailure(
-        [&] { m_tmrScroll.setEnabled(platform::toBoolean(bag.readProperty("Scroll", false))); });
-    skippingFailure([&] { RecolorPalette(m_color); });
+        [&] { d->tmrScroll.setEnabled(platform::toBoolean(bag.readProperty("Scroll", false))); });
+    skippingFailure([&] { RecolorPalette(d->color); });
     skippingFailure([&] { RenderDisplay(); });
 }
 
 void Display::WriteProperties(platform::PropertyBag& bag) const
 {
-    bag.writeProperty("Characters", int16Value(m_cells), int16Value(kStoredCellsDefault));
-    bag.writeProperty("Color", int32Value(m_color), int32Value(kStoredColorDefault));
+    bag.writeProperty("Characters", int16Value(d->cells), int16Value(kStoredCellsDefault));
+    bag.writeProperty("Color", int32Value(d->color), int32Value(kStoredColorDefault));
     bag.writeProperty("Caption", QString(kControlName));
     bag.writeProperty("ScrollRate", int16Value(1));
     bag.writeProperty("Scroll", int16Value(platform::kFalse));
@@ -176,15 +230,15 @@ void Display::setWidthTwips(int widthTwips)
 
 void Display::RecolorPalette(std::int32_t aColor)
 {
-    m_picPalette = recolouredPalette(m_picLED, aColor);
-    m_drawnCells.clear();
+    d->picPalette = recolouredPalette(d->picLED, aColor);
+    d->drawnCells.clear();
     RenderDisplay();
 }
 
 QString Display::currentLine() const
 {
-    return Scroll() ? scrollingLine(m_caption, m_cells, m_position)
-                    : staticLine(m_caption, m_cells);
+    return Scroll() ? scrollingLine(d->caption, d->cells, d->position)
+                    : staticLine(d->caption, d->cells);
 }
 
 void Display::RenderDisplay()
@@ -203,20 +257,20 @@ void Display::DrawCells(const QString& line)
 // cell is drawn; without a move, blanks and repeated letters stay where they are.
 QRect Display::drawChangedCells(const QString& line)
 {
-    m_shown = line;
-    if (m_picDisp.isNull())
+    d->shown = line;
+    if (d->picDisp.isNull())
         return {};
     const std::vector<int> glyphs = glyphsOf(line);
-    m_drawnCells.resize(glyphs.size(), kUnknownCell);
+    d->drawnCells.resize(glyphs.size(), kUnknownCell);
     if (cellsToDraw(glyphs, 1) < cellsToDraw(glyphs, 0))
         moveCellsLeft();
     QRect changed;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        if (m_drawnCells[i] == glyphs[i])
+        if (d->drawnCells[i] == glyphs[i])
             continue;
         drawCell(int(i), glyphs[i]);
-        m_drawnCells[i] = glyphs[i];
-        changed |= QRect(kCellWidth * int(i), 0, kCellWidth, m_picDisp.height());
+        d->drawnCells[i] = glyphs[i];
+        changed |= QRect(kCellWidth * int(i), 0, kCellWidth, d->picDisp.height());
     }
     return changed;
 }
@@ -224,9 +278,9 @@ QRect Display::drawChangedCells(const QString& line)
 // The glyph each cell of the surface is to show, kBlackCell past the line's end.
 std::vector<int> Display::glyphsOf(const QString& line) const
 {
-    std::vector<int> glyphs(std::size_t((m_picDisp.width() + kCellWidth - 1) / kCellWidth));
+    std::vector<int> glyphs(std::size_t((d->picDisp.width() + kCellWidth - 1) / kCellWidth));
     for (std::size_t i = 0; i < glyphs.size(); ++i)
-        glyphs[i] = qsizetype(i) < line.size() && !m_picPalette.isNull()
+        glyphs[i] = qsizetype(i) < line.size() && !d->picPalette.isNull()
                         ? GlyphIndex(line[qsizetype(i)])
                         : kBlackCell;
     return glyphs;
@@ -239,20 +293,20 @@ int Display::cellsToDraw(const std::vector<int>& glyphs, std::size_t shift) cons
     int count = 0;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const std::size_t from = i + shift;
-        count += from >= m_drawnCells.size() || m_drawnCells[from] != glyphs[i];
+        count += from >= d->drawnCells.size() || d->drawnCells[from] != glyphs[i];
     }
     return count;
 }
 
 void Display::moveCellsLeft()
 {
-    const int kept = std::max(m_picDisp.width() - kCellWidth, 0);
-    for (int y = 0; y < m_picDisp.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(m_picDisp.scanLine(y));
+    const int kept = std::max(d->picDisp.width() - kCellWidth, 0);
+    for (int y = 0; y < d->picDisp.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(d->picDisp.scanLine(y));
         std::memmove(row, row + kCellWidth, sizeof(QRgb) * std::size_t(kept));
     }
-    m_drawnCells.erase(m_drawnCells.begin());
-    m_drawnCells.push_back(kUnknownCell);
+    d->drawnCells.erase(d->drawnCells.begin());
+    d->drawnCells.push_back(kUnknownCell);
     // The window system moves the pixels already on the screen.
     scroll(-kCellWidth, 0);
 }
@@ -262,18 +316,18 @@ void Display::moveCellsLeft()
 void Display::drawCell(int cell, int glyph)
 {
     const int x = kCellWidth * cell;
-    const int width = std::min(kCellWidth, m_picDisp.width() - x);
+    const int width = std::min(kCellWidth, d->picDisp.width() - x);
     const int from = kCellWidth * glyph;
     const int copied = glyph == kBlackCell
                            ? 0
-                           : std::clamp(std::min(m_picPalette.width() - from, width), 0, width);
-    const int height = m_picDisp.height();
-    const int glyphRows = m_picPalette.height();
-    const qsizetype toStride = m_picDisp.bytesPerLine();
-    const qsizetype glyphStride = m_picPalette.bytesPerLine();
-    uchar* to = m_picDisp.bits() + x * qsizetype(sizeof(QRgb));
+                           : std::clamp(std::min(d->picPalette.width() - from, width), 0, width);
+    const int height = d->picDisp.height();
+    const int glyphRows = d->picPalette.height();
+    const qsizetype toStride = d->picDisp.bytesPerLine();
+    const qsizetype glyphStride = d->picPalette.bytesPerLine();
+    uchar* to = d->picDisp.bits() + x * qsizetype(sizeof(QRgb));
     const uchar* glyphs =
-        copied > 0 ? m_picPalette.constBits() + from * qsizetype(sizeof(QRgb)) : nullptr;
+        copied > 0 ? d->picPalette.constBits() + from * qsizetype(sizeof(QRgb)) : nullptr;
     for (int y = 0; y < height; ++y, to += toStride) {
         auto* pixels = reinterpret_cast<QRgb*>(to);
         const int rowCopied = y < glyphRows ? copied : 0;
@@ -287,39 +341,39 @@ void Display::drawCell(int cell, int glyph)
 // the program once.
 void Display::scrollStep()
 {
-    m_position = nextScrollPosition(m_position, m_caption.size(), m_cells);
+    d->position = nextScrollPosition(d->position, d->caption.size(), d->cells);
     repaint(drawChangedCells(currentLine()));
 }
 
 QSize Display::sizeHint() const
 {
-    return pixelSizeOf(m_widthTwips, m_heightTwips);
+    return pixelSizeOf(d->widthTwips, d->heightTwips);
 }
 
 void Display::paintEvent(QPaintEvent* event)
 {
     const QRect area = event->rect();
     QPainter painter(this);
-    if (!m_picDisp.rect().contains(area))
+    if (!d->picDisp.rect().contains(area))
         painter.fillRect(area, Qt::black);
-    painter.drawImage(area.topLeft(), m_picDisp, area);
+    painter.drawImage(area.topLeft(), d->picDisp, area);
 }
 
 void Display::resizeEvent(QResizeEvent* event)
 {
     // The rule's own resizing arrives here too, at the size it already chose.
-    if (event->size() != pixelSizeOf(m_widthTwips, m_heightTwips))
+    if (event->size() != pixelSizeOf(d->widthTwips, d->heightTwips))
         applySizingRule(event->size().width() * platform::kTwipsPerPixel);
 }
 
 void Display::applySizingRule(int widthTwips)
 {
-    m_cells = cellsForWidth(widthTwips);
-    m_widthTwips = m_cells * kTwipsPerCell;
-    m_heightTwips = kControlHeightTwips;
-    const QSize pixels = pixelSizeOf(m_widthTwips, m_heightTwips);
-    m_picDisp = resizedSurface(m_picDisp, pixels);
-    m_drawnCells.clear();
+    d->cells = cellsForWidth(widthTwips);
+    d->widthTwips = d->cells * kTwipsPerCell;
+    d->heightTwips = kControlHeightTwips;
+    const QSize pixels = pixelSizeOf(d->widthTwips, d->heightTwips);
+    d->picDisp = resizedSurface(d->picDisp, pixels);
+    d->drawnCells.clear();
     updateGeometry();
     resize(pixels);
 }

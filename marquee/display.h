@@ -1,19 +1,21 @@
 #pragma once
 
-#include "platform/propertybag.h"
-#include "platform/timer.h"
-
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <VantrelWidgets/propertybag.h>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The LED marquee: a one-line dot-matrix display that shows its caption statically
 // or scrolls it from right to left, one cell per tick of its scroll timer.
 namespace marquee {
 
-class Display : public QWidget {
+class DisplayPrivate;
+
+class VANTRELWIDGETS_EXPORT Display : public QWidget {
     Q_OBJECT
     // What a form editor shows and edits. Only the whole stored set is saved with a form:
     // restoring it is the display's own reading, so the single properties are not stored.
@@ -31,11 +33,12 @@ public:
     // A new display is red, captioned with its own name, at scroll position 1, with
     // no cells until it is first sized and a disabled timer of interval 0.
     explicit Display(QWidget* parent = nullptr);
+    ~Display() override;
 
-    std::int32_t Color() const { return m_color; }
+    std::int32_t Color() const;
     void setColor(std::int32_t aColor);
 
-    QString Caption() const { return m_caption; }
+    QString Caption() const;
     // Drawn at once; in scrolling mode from the current position, which a new caption
     // does not reset.
     void setCaption(const QString& aCaption);
@@ -55,7 +58,7 @@ public:
 
     // Whether the scroll timer runs. Switching it on with a rate below 1 makes the rate
     // 1 first. Neither way redraws: the next tick or a new caption or colour does.
-    bool Scroll() const { return m_tmrScroll.isEnabled(); }
+    bool Scroll() const;
     void setScroll(bool aEnabled);
 
     // A newly placed control: 2400 × 330 twips, 10 cells.
@@ -80,21 +83,21 @@ public:
 
     // The control's size in twips. A host sizes it through setWidthTwips, which applies
     // the sizing rule: whole cells from the width, always 330 twips high.
-    int widthTwips() const { return m_widthTwips; }
-    int heightTwips() const { return m_heightTwips; }
+    int widthTwips() const;
+    int heightTwips() const;
     void setWidthTwips(int widthTwips);
 
     QSize sizeHint() const override;
 
-    std::int16_t cellCount() const { return m_cells; }
-    std::int16_t scrollPosition() const { return m_position; }
+    std::int16_t cellCount() const;
+    std::int16_t scrollPosition() const;
     // The characters last drawn, one per cell (empty before the first drawing).
-    QString shownText() const { return m_shown; }
+    QString shownText() const;
 
     // picDisp, the visible surface, and picPalette, the recoloured glyphs (a null
     // image until the first colour is applied).
-    const QImage& surface() const { return m_picDisp; }
-    const QImage& palette() const { return m_picPalette; }
+    const QImage& surface() const;
+    const QImage& palette() const;
 
     // Rebuilds the palette in the colour's lit and unlit shades, then redraws.
     void RecolorPalette(std::int32_t aColor);
@@ -118,31 +121,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void applySizingRule(int widthTwips);
+    VANTRELWIDGETS_NO_EXPORT void applySizingRule(int widthTwips);
     // The line the caption, the mode and the position call for.
-    QString currentLine() const;
+    VANTRELWIDGETS_NO_EXPORT QString currentLine() const;
     // Draws the cells of the line that differ from what the surface shows and returns
     // the area that changed.
-    QRect drawChangedCells(const QString& line);
-    std::vector<int> glyphsOf(const QString& line) const;
-    int cellsToDraw(const std::vector<int>& glyphs, std::size_t shift) const;
-    void moveCellsLeft();
-    void drawCell(int cell, int glyph);
+    VANTRELWIDGETS_NO_EXPORT QRect drawChangedCells(const QString& line);
+    VANTRELWIDGETS_NO_EXPORT std::vector<int> glyphsOf(const QString& line) const;
+    VANTRELWIDGETS_NO_EXPORT int cellsToDraw(const std::vector<int>& glyphs,
+                                             std::size_t shift) const;
+    VANTRELWIDGETS_NO_EXPORT void moveCellsLeft();
+    VANTRELWIDGETS_NO_EXPORT void drawCell(int cell, int glyph);
 
-    std::int32_t m_color = 255;
-    QString m_caption{kControlName};
-    std::int16_t m_cells = 0;
-    std::int16_t m_position = 1;
-    int m_widthTwips = 0;
-    int m_heightTwips = 0;
-    QString m_shown;
-    platform::Timer m_tmrScroll;
-    QImage m_picLED;
-    QImage m_picPalette;
-    QImage m_picDisp;
-    // What each cell of picDisp shows: a glyph index, kBlackCell, or kUnknownCell
-    // after the surface or the palette has changed.
-    std::vector<int> m_drawnCells;
+    std::unique_ptr<DisplayPrivate> d;
 };
 
 } // namespace marquee

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRgb>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 
 // Colour values as the controls store them: a 32-bit integer with red in bits 0-7,
@@ -26,7 +27,7 @@ inline constexpr bool isSystemColour(ColourValue value)
 
 // The colour a value stands for: its own bytes, or the desktop palette's colour for
 // a system-colour index (an unknown index gives black).
-QColor resolveColour(ColourValue value);
+VANTRELWIDGETS_EXPORT QColor resolveColour(ColourValue value);
 
 // The opaque pixel of a resolved colour value.
 inline QRgb toPixel(ColourValue value)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <VantrelWidgets/vantrelwidgets_export.h>
+
 namespace platform {
 
 // Maps the Windows font families the window and its controls were designed with to
 // families Debian ships, so that the designed names can be used as they are.
-void installFontSubstitutes();
+VANTRELWIDGETS_EXPORT void installFontSubstitutes();
 
 } // namespace platform

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/propertybag.h"
-
 #include <QByteArray>
 #include <QString>
+#include <VantrelWidgets/propertybag.h>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 #include <vector>
 
@@ -38,24 +38,24 @@ struct StoredForm {
     bool operator==(const StoredForm&) const = default;
 };
 
-QByteArray formToText(const StoredForm& form);
+VANTRELWIDGETS_EXPORT QByteArray formToText(const StoredForm& form);
 
 // Raises kErrInvalidFileFormat, with a description naming what is wrong, for text
 // that is not a form written by formToText.
-StoredForm formFromText(const QByteArray& text);
+VANTRELWIDGETS_EXPORT StoredForm formFromText(const QByteArray& text);
 
 // Replaces the file only once the whole form is written, so a failed save leaves the
 // previous file as it was; a failure raises kErrPathFileAccess.
-void saveFormFile(const QString& path, const StoredForm& form);
+VANTRELWIDGETS_EXPORT void saveFormFile(const QString& path, const StoredForm& form);
 
 // Raises kErrFileNotFound for a missing file, kErrPathFileAccess for one that cannot
 // be read and kErrInvalidFileFormat for one that holds no form.
-StoredForm loadFormFile(const QString& path);
+VANTRELWIDGETS_EXPORT StoredForm loadFormFile(const QString& path);
 
 // One control's stored set on its own, in the same text form as a form file's
 // properties, for hosts that keep each control's set in a file of their own kind.
-QByteArray propertiesToText(const PropertyBag& properties);
+VANTRELWIDGETS_EXPORT QByteArray propertiesToText(const PropertyBag& properties);
 // Raises kErrInvalidFileFormat for text that is not a set written by propertiesToText.
-PropertyBag propertiesFromText(const QByteArray& text);
+VANTRELWIDGETS_EXPORT PropertyBag propertiesFromText(const QByteArray& text);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <functional>
 
 // Modal message boxes. The program shows a real box; the theme tool writes the text
@@ -18,13 +19,13 @@ struct Message {
 using MessageSink = std::function<void(const Message&)>;
 
 // Shows the message with only an OK button and returns when it is closed.
-void showMessage(const Message& message);
+VANTRELWIDGETS_EXPORT void showMessage(const Message& message);
 
 // Installs a replacement and returns the previous one; an empty function restores
 // the desktop's message box.
-MessageSink setMessageSink(MessageSink sink);
+VANTRELWIDGETS_EXPORT MessageSink setMessageSink(MessageSink sink);
 
 // A sink that writes "title: text" to standard error, for programs without a display.
-void writeMessageToStandardError(const Message& message);
+VANTRELWIDGETS_EXPORT void writeMessageToStandardError(const Message& message);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 #include <memory>
 
@@ -13,7 +14,7 @@ enum class PictureType : std::int16_t { None = 0, Bitmap = 1, Metafile = 2, Icon
 // type, its bitmap handle (0 for an empty picture) and its size in HIMETRIC at
 // 96 dots per inch. Controls share pictures through PicturePtr; a null PicturePtr
 // is "no picture object at all", which is not the same as an empty picture.
-class Picture {
+class VANTRELWIDGETS_EXPORT Picture {
 public:
     // An empty picture: type None, handle 0, size 0 × 0.
     Picture() = default;
@@ -47,6 +48,6 @@ private:
 using PicturePtr = std::shared_ptr<Picture>;
 
 // A shared bitmap picture of the image, or an empty picture for a null image.
-PicturePtr makePicture(const QImage& bitmap);
+VANTRELWIDGETS_EXPORT PicturePtr makePicture(const QImage& bitmap);
 
 } // namespace platform

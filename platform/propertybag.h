@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/picture.h"
-
 #include <QFont>
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
+#include <VantrelWidgets/picture.h>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(platform::PicturePtr)
 // lower case.
 namespace platform {
 
-class PropertyBag {
+class VANTRELWIDGETS_EXPORT PropertyBag {
 public:
     // The stored value, or defaultValue when the name is not stored.
     QVariant readProperty(const QString& name, const QVariant& defaultValue = {}) const;
@@ -54,12 +54,12 @@ private:
 // (True is −1) and numeric texts convert; a fraction goes to the nearest whole
 // number, halves to the even one. A value out of the target's range raises
 // kErrOverflow; anything else that is not a number raises kErrTypeMismatch.
-std::int16_t toInt16(const QVariant& value);
-std::int32_t toInt32(const QVariant& value);
+VANTRELWIDGETS_EXPORT std::int16_t toInt16(const QVariant& value);
+VANTRELWIDGETS_EXPORT std::int32_t toInt32(const QVariant& value);
 // Non-zero is True.
-bool toBoolean(const QVariant& value);
+VANTRELWIDGETS_EXPORT bool toBoolean(const QVariant& value);
 // Texts as they are, numbers in decimal, Booleans as "True" and "False"; fonts and
 // pictures raise kErrTypeMismatch.
-QString toText(const QVariant& value);
+VANTRELWIDGETS_EXPORT QString toText(const QVariant& value);
 
 } // namespace platform

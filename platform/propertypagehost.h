@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 
 class QObject;
 
@@ -8,7 +9,7 @@ class QObject;
 // has selected there, and a place for the page's caption.
 namespace platform {
 
-class PropertyPageHost {
+class VANTRELWIDGETS_EXPORT PropertyPageHost {
 public:
     virtual ~PropertyPageHost() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <stdexcept>
 
 // Numbered errors that an operation raises to its caller unless it handles them.
@@ -14,7 +15,7 @@ inline constexpr int kErrInvalidPropertyValue = 380;
 inline constexpr int kErrTypeMismatch = 13;
 inline constexpr int kErrFileNotFound = 53;
 
-class RuntimeError : public std::runtime_error {
+class VANTRELWIDGETS_EXPORT RuntimeError : public std::runtime_error {
 public:
     explicit RuntimeError(int number, const QString& description = {});
 
@@ -27,6 +28,6 @@ private:
 };
 
 // The standard description of an error number, as a message box shows it.
-QString describeError(int number);
+VANTRELWIDGETS_EXPORT QString describeError(int number);
 
 } // namespace platform

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <map>
 #include <tuple>
 
 // The per-user settings store: string values filed by application, section and key.
 namespace platform {
 
-class SettingsStore {
+class VANTRELWIDGETS_EXPORT SettingsStore {
 public:
     virtual ~SettingsStore() = default;
 
@@ -22,7 +23,7 @@ public:
 // The user's own store: one readable INI file per application, "<application>.ini" in the
 // folder given, by default "Vantrel" in the desktop's configuration folder
 // (~/.config/Vantrel on Linux). Sections are the file's groups.
-class IniSettingsStore final : public SettingsStore {
+class VANTRELWIDGETS_EXPORT IniSettingsStore final : public SettingsStore {
 public:
     IniSettingsStore();
     explicit IniSettingsStore(QString folder);
@@ -42,7 +43,7 @@ private:
 };
 
 // A store that lives only as long as the object, for tests and hosts that keep nothing.
-class MemorySettingsStore final : public SettingsStore {
+class VANTRELWIDGETS_EXPORT MemorySettingsStore final : public SettingsStore {
 public:
     QString GetSetting(const QString& application, const QString& section, const QString& key,
                        const QString& defaultValue) const override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VantrelWidgets/vantrelwidgets_export.h>
+
 class QWidget;
 
 namespace platform {
@@ -13,6 +15,6 @@ struct Placement {
 };
 
 // Sets the control's geometry in whole pixels, each twips value rounded halves to even.
-void place(QWidget& control, const Placement& at);
+VANTRELWIDGETS_EXPORT void place(QWidget& control, const Placement& at);
 
 } // namespace platform

@@ -1,10 +1,10 @@
 #include "resources/form1storedform.h"
 
-#include "platform/colour.h"
-#include "platform/units.h"
 #include "resources/buttonskins.h"
 
 #include <QFont>
+#include <VantrelWidgets/colour.h>
+#include <VantrelWidgets/units.h>
 #include <optional>
 
 namespace artwork {

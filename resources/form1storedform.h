@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/formfile.h"
+#include <VantrelWidgets/formfile.h>
 
 // The stored sets the main window's five buttons and its marquee come up with, as the
 // form file that is compiled into the program. The program only ever reads it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 
 // The busy guard shared by the skinned buttons and the theme loader. One thread
@@ -9,17 +10,18 @@
 namespace basGeneral {
 
 // −1 while a button draws its face, takes a new skin or rebuilds its state pictures.
-extern std::int16_t SubBusy;
+VANTRELWIDGETS_EXPORT extern std::int16_t SubBusy;
 // −1 while a theme file is being loaded.
-extern std::int16_t GeneralBusy;
+VANTRELWIDGETS_EXPORT extern std::int16_t GeneralBusy;
 
 // Pumps events at least once, then keeps pumping until the watched flag is no
 // longer −1 or limitSeconds have passed on the tick counter. watchGeneral picks
 // GeneralBusy, otherwise SubBusy. callerName only names the waiter in a trace.
-void WaitWhileBusy(std::int32_t limitSeconds, bool watchGeneral, const QString& callerName);
+VANTRELWIDGETS_EXPORT void WaitWhileBusy(std::int32_t limitSeconds, bool watchGeneral,
+                                         const QString& callerName);
 
 // Sets a busy flag for the life of the scope and clears it on every way out.
-class BusyScope {
+class VANTRELWIDGETS_EXPORT BusyScope {
 public:
     explicit BusyScope(std::int16_t& flag)
         : m_flag(flag)

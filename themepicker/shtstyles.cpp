@@ -17,6 +17,7 @@
 #include "themepicker/filelistbox.h"
 #include "themepicker/picturebox.h"
 #include "themepicker/previewgeometry.h"
+#include "themepicker/shtstyles_p.h"
 #include "themepicker/styleaccessible.h"
 #include "themepicker/styleface.h"
 #include "themepicker/themefolders.h"
@@ -70,19 +71,54 @@ shtStyles::shtStyles(platform::PropertyPageHost& host, QWidget* parent)
 shtStyles::shtStyles(platform::PropertyPageHost& host, const shtStylesEnvironment& environment,
                      QWidget* parent)
     : QWidget(parent)
-    , m_host(host)
-    , m_settings(environment.settings ? *environment.settings : platform::IniSettingsStore::user())
-    , m_programFolder(environment.programFolder.isEmpty() ? platform::applicationFolder()
-                                                          : environment.programFolder)
-    , m_installedThemesFolder(environment.installedThemesFolder.isEmpty()
-                                  ? themepicker::installedThemesFolder()
-                                  : environment.installedThemesFolder)
+    , d(std::make_unique<shtStylesPrivate>(
+          host, environment.settings ? *environment.settings : platform::IniSettingsStore::user()))
 {
+    d->programFolder = environment.programFolder.isEmpty() ? platform::applicationFolder()
+                                                           : environment.programFolder;
+    d->installedThemesFolder = environment.installedThemesFolder.isEmpty()
+                                   ? themepicker::installedThemesFolder()
+                                   : environment.installedThemesFolder;
     createElements();
     runCreationSteps();
 }
 
 shtStyles::~shtStyles() = default;
+
+const QString& shtStyles::caption() const
+{
+    return d->caption;
+}
+
+const std::vector<platform::PicturePtr>& shtStyles::ThemePictures() const
+{
+    return d->pictures;
+}
+
+const QString& shtStyles::LoadedThemeFile() const
+{
+    return d->loadedThemeFile;
+}
+
+int shtStyles::styleCount() const
+{
+    return d->builtStyles;
+}
+
+int shtStyles::HoverStyle() const
+{
+    return d->hoverStyle;
+}
+
+std::int32_t shtStyles::PreviewWidth() const
+{
+    return d->previewWidth;
+}
+
+std::int32_t shtStyles::PreviewHeight() const
+{
+    return d->previewHeight;
+}
 
 void shtStyles::createElements()
 {
@@ -98,96 +134,96 @@ void shtStyles::createElements()
     setPalette(shades);
     setAutoFillBackground(true);
 
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Styles Path : (Loads *.Xbn Styles)"));
-    platform::place(*Label2, {120, 0, 4935, 255});
-    Text1 = new QLineEdit(m_installedThemesFolder, this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    platform::place(*Text1, {120, 240, 6735, 285});
-    Text1->installEventFilter(this);
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Select Theme Type :"));
-    platform::place(*Label1, {120, 600, 4695, 255});
-    File1 = new FileListBox(this);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setPattern(themepicker::kThemeFilePattern);
-    platform::place(*File1, {120, 840, 6735, 1005});
-    connect(File1, &FileListBox::Click, this, &shtStyles::File1_Click);
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Buttons Preview / Test :"));
-    platform::place(*Label6, {120, 2040, 1740, 195});
+    d->Label2 = makeLabel(this, "Label2", QStringLiteral("Styles Path : (Loads *.Xbn Styles)"));
+    platform::place(*d->Label2, {120, 0, 4935, 255});
+    d->Text1 = new QLineEdit(d->installedThemesFolder, this);
+    d->Text1->setObjectName(QStringLiteral("Text1"));
+    platform::place(*d->Text1, {120, 240, 6735, 285});
+    d->Text1->installEventFilter(this);
+    d->Label1 = makeLabel(this, "Label1", QStringLiteral("Select Theme Type :"));
+    platform::place(*d->Label1, {120, 600, 4695, 255});
+    d->File1 = new FileListBox(this);
+    d->File1->setObjectName(QStringLiteral("File1"));
+    d->File1->setPattern(themepicker::kThemeFilePattern);
+    platform::place(*d->File1, {120, 840, 6735, 1005});
+    connect(d->File1, &FileListBox::Click, this, &shtStyles::File1_Click);
+    d->Label6 = makeLabel(this, "Label6", QStringLiteral("Buttons Preview / Test :"));
+    platform::place(*d->Label6, {120, 2040, 1740, 195});
     // Sized to its text, which the substitute font may draw wider than the designed one.
-    Label6->adjustSize();
+    d->Label6->adjustSize();
 
-    Picture3 = new PictureBox(this);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    Picture3->setBackColour(platform::kButtonFace);
-    Picture3->setTwipsGeometry(135, 2280, kViewportWidth, kViewportHeight);
-    Picture2 = new PictureBox(Picture3);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setBackColour(platform::kButtonFace);
-    Picture2->setTwipsGeometry(0, 0, kStripWidth, kStripDesignHeight);
-    VScroll1 = new QScrollBar(Qt::Vertical, Picture3);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    platform::place(*VScroll1, {6405, 0, 255, 3030});
-    VScroll1->setRange(0, 0);
-    VScroll1->setSingleStep(kRowStep);
-    VScroll1->setPageStep(kViewportHeight);
-    connect(VScroll1, &QScrollBar::valueChanged, this, &shtStyles::onScroll);
+    d->Picture3 = new PictureBox(this);
+    d->Picture3->setObjectName(QStringLiteral("Picture3"));
+    d->Picture3->setBackColour(platform::kButtonFace);
+    d->Picture3->setTwipsGeometry(135, 2280, kViewportWidth, kViewportHeight);
+    d->Picture2 = new PictureBox(d->Picture3);
+    d->Picture2->setObjectName(QStringLiteral("Picture2"));
+    d->Picture2->setBackColour(platform::kButtonFace);
+    d->Picture2->setTwipsGeometry(0, 0, kStripWidth, kStripDesignHeight);
+    d->VScroll1 = new QScrollBar(Qt::Vertical, d->Picture3);
+    d->VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    platform::place(*d->VScroll1, {6405, 0, 255, 3030});
+    d->VScroll1->setRange(0, 0);
+    d->VScroll1->setSingleStep(kRowStep);
+    d->VScroll1->setPageStep(kViewportHeight);
+    connect(d->VScroll1, &QScrollBar::valueChanged, this, &shtStyles::onScroll);
 
-    m_faces.push_back(createStyle(0));
-    for (StyleFace* face : {m_faces[0].normal, m_faces[0].hover, m_faces[0].pressed}) {
+    d->faces.push_back(createStyle(0));
+    for (StyleFace* face : {d->faces[0].normal, d->faces[0].hover, d->faces[0].pressed}) {
         face->setTwipsGeometry(kFirstLeft, kFirstTop, kFaceWidth, kFaceHeight);
         face->hide();
     }
 
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setBackColour(platform::kButtonFace);
-    Picture1->setTwipsGeometry(1920, 1920, 735, 255);
-    Picture1->hide();
+    d->Picture1 = new PictureBox(this);
+    d->Picture1->setObjectName(QStringLiteral("Picture1"));
+    d->Picture1->setBackColour(platform::kButtonFace);
+    d->Picture1->setTwipsGeometry(1920, 1920, 735, 255);
+    d->Picture1->hide();
 
-    Timer1 = new platform::Timer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kFirstTickInterval);
-    connect(Timer1, &platform::Timer::tick, this, &shtStyles::Timer1_Timer);
+    d->Timer1 = new platform::Timer(this);
+    d->Timer1->setObjectName(QStringLiteral("Timer1"));
+    d->Timer1->setInterval(kFirstTickInterval);
+    connect(d->Timer1, &platform::Timer::tick, this, &shtStyles::Timer1_Timer);
 }
 
 void shtStyles::runCreationSteps()
 {
     const QString title = platform::applicationTitle();
     setCaption(title + QStringLiteral(" - Select Button Style!"));
-    Text1->setText(
-        m_settings.GetSetting(title, kTitleSettingsSection, kTitleSettingsKey, Text1->text()));
-    if (themepicker::holdsThemeFile(m_programFolder))
-        Text1->setText(m_programFolder);
+    d->Text1->setText(
+        d->settings.GetSetting(title, kTitleSettingsSection, kTitleSettingsKey, d->Text1->text()));
+    if (themepicker::holdsThemeFile(d->programFolder))
+        d->Text1->setText(d->programFolder);
     const QString programThemes =
-        themepicker::programThemesFolder(m_programFolder, m_installedThemesFolder);
+        themepicker::programThemesFolder(d->programFolder, d->installedThemesFolder);
     if (themepicker::holdsThemeFile(programThemes))
-        Text1->setText(programThemes);
-    const QString stored = m_settings.GetSetting(kThemeSettingsApplication, kThemeSettingsSection,
-                                                 kThemeSettingsKey, QString());
+        d->Text1->setText(programThemes);
+    const QString stored = d->settings.GetSetting(kThemeSettingsApplication, kThemeSettingsSection,
+                                                  kThemeSettingsKey, QString());
     if (!stored.isEmpty() && QFileInfo::exists(stored))
-        Text1->setText(stored);
-    File1->setPath(Text1->text());
-    Timer1->setEnabled(true);
+        d->Text1->setText(stored);
+    d->File1->setPath(d->Text1->text());
+    d->Timer1->setEnabled(true);
 }
 
 // The first and only tick: show the file and style of the first selected button.
 void shtStyles::Timer1_Timer()
 {
     // The handling below pumps events; stopping first keeps a second tick out of it.
-    Timer1->setEnabled(false);
+    d->Timer1->setEnabled(false);
     const QPointer<shtStyles> alive(this);
-    if (m_host.selectedControlCount() <= 0) {
-        File1->setListIndex(0);
+    if (d->host.selectedControlCount() <= 0) {
+        d->File1->setListIndex(0);
         return;
     }
-    if (const auto* first = qobject_cast<ctlButton*>(m_host.selectedControl(0))) {
-        File1->setListIndex(first->theme_file_no());
+    if (const auto* first = qobject_cast<ctlButton*>(d->host.selectedControl(0))) {
+        d->File1->setListIndex(first->theme_file_no());
         if (!alive)
             return;
     }
-    if (const auto* first = qobject_cast<ctlButton*>(m_host.selectedControl(0))) {
+    if (const auto* first = qobject_cast<ctlButton*>(d->host.selectedControl(0))) {
         setCaption(platform::applicationTitle() + QStringLiteral(" - Theme File Selected : ") +
-                   File1->fileName() + QStringLiteral(" , Style Selected : ") +
+                   d->File1->fileName() + QStringLiteral(" , Style Selected : ") +
                    QString::number(first->theme_no()));
     }
     File1_Click();
@@ -196,14 +232,14 @@ void shtStyles::Timer1_Timer()
     platform::pumpEvents();
     if (!alive)
         return;
-    if (const auto* first = qobject_cast<ctlButton*>(m_host.selectedControl(0)))
+    if (const auto* first = qobject_cast<ctlButton*>(d->host.selectedControl(0)))
         ScrollStyleIntoView(first->theme_no());
 }
 
 void shtStyles::File1_Click()
 {
-    const QString name = File1->fileName();
-    if (name == m_loadedThemeFile)
+    const QString name = d->File1->fileName();
+    if (name == d->loadedThemeFile)
         return;
     const QPointer<shtStyles> alive(this);
     // The loader pumps events while it waits; it fills a list of its own, so that nothing
@@ -212,28 +248,28 @@ void shtStyles::File1_Click()
     basGeneral::LoadThemeFile(themePath(name), pictures);
     if (!alive)
         return;
-    m_pictures = std::move(pictures);
+    d->pictures = std::move(pictures);
     platform::pumpEvents();
     if (!alive)
         return;
     BuildStylePreviews();
-    m_loadedThemeFile = name;
-    File1->setFocus();
+    d->loadedThemeFile = name;
+    d->File1->setFocus();
 }
 
 bool shtStyles::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text1 && event->type() == QEvent::KeyRelease)
+    if (watched == d->Text1 && event->type() == QEvent::KeyRelease)
         Text1_KeyUp();
     return QWidget::eventFilter(watched, event);
 }
 
 void shtStyles::Text1_KeyUp()
 {
-    const QString folder = Text1->text();
-    if (File1->setPath(folder) && File1->listCount() > 0)
-        m_settings.SaveSetting(kThemeSettingsApplication, kThemeSettingsSection, kThemeSettingsKey,
-                               folder);
+    const QString folder = d->Text1->text();
+    if (d->File1->setPath(folder) && d->File1->listCount() > 0)
+        d->settings.SaveSetting(kThemeSettingsApplication, kThemeSettingsSection, kThemeSettingsKey,
+                                folder);
 }
 
 void shtStyles::ApplyStyle(int k)
@@ -244,20 +280,20 @@ void shtStyles::ApplyStyle(int k)
     const int h = normal->tag().toInt();
     if (!hasUsableImage(h) || !hasUsableImage(h + 1) || !hasUsableImage(h + 2))
         return;
-    const platform::PicturePtr normalPicture = m_pictures[h];
-    const platform::PicturePtr hoverPicture = m_pictures[h + 1];
-    const platform::PicturePtr pressedPicture = m_pictures[h + 2];
+    const platform::PicturePtr normalPicture = d->pictures[h];
+    const platform::PicturePtr hoverPicture = d->pictures[h + 1];
+    const platform::PicturePtr pressedPicture = d->pictures[h + 2];
     const QString cords = styleCords(h);
-    const auto file = static_cast<std::int16_t>(File1->listIndex());
+    const auto file = static_cast<std::int16_t>(d->File1->listIndex());
     const auto selection = static_cast<std::int16_t>(k);
 
     const QPointer<shtStyles> alive(this);
     emit aboutToApplyStyle(k);
     if (!alive)
         return;
-    const int count = m_host.selectedControlCount();
+    const int count = d->host.selectedControlCount();
     for (int i = 0; i < count; ++i) {
-        auto* button = qobject_cast<ctlButton*>(m_host.selectedControl(i));
+        auto* button = qobject_cast<ctlButton*>(d->host.selectedControl(i));
         if (!button)
             continue;
         skipOnFailure([&] {
@@ -282,11 +318,11 @@ QString shtStyles::styleCords(int h) const
 
 QString shtStyles::themePath(const QString& name) const
 {
-    return File1->path() + QLatin1Char('/') + name;
+    return d->File1->path() + QLatin1Char('/') + name;
 }
 
 void shtStyles::setCaption(const QString& caption)
 {
-    m_caption = caption;
-    m_host.setPageCaption(caption);
+    d->caption = caption;
+    d->host.setPageCaption(caption);
 }

@@ -9,6 +9,7 @@
 #include "themepicker/picturebox.h"
 #include "themepicker/previewgeometry.h"
 #include "themepicker/shtstyles.h"
+#include "themepicker/shtstyles_p.h"
 #include "themepicker/styleface.h"
 
 #include <QPointer>
@@ -20,26 +21,26 @@ using namespace themepicker;
 
 StyleFace* shtStyles::State1(int k) const
 {
-    return k >= 0 && k < int(m_faces.size()) ? m_faces[k].normal : nullptr;
+    return k >= 0 && k < int(d->faces.size()) ? d->faces[k].normal : nullptr;
 }
 
 StyleFace* shtStyles::State2(int k) const
 {
-    return k >= 0 && k < int(m_faces.size()) ? m_faces[k].hover : nullptr;
+    return k >= 0 && k < int(d->faces.size()) ? d->faces[k].hover : nullptr;
 }
 
 StyleFace* shtStyles::State3(int k) const
 {
-    return k >= 0 && k < int(m_faces.size()) ? m_faces[k].pressed : nullptr;
+    return k >= 0 && k < int(d->faces.size()) ? d->faces[k].pressed : nullptr;
 }
 
 // A new element of each array, a copy of element 0: the same size, place and colour.
-shtStyles::StyleFaces shtStyles::createStyle(int k)
+StyleFaces shtStyles::createStyle(int k)
 {
     StyleFaces faces;
-    const StyleFace* model = m_faces.empty() ? nullptr : m_faces[0].normal;
+    const StyleFace* model = d->faces.empty() ? nullptr : d->faces[0].normal;
     for (StyleFace::Face face : {StyleFace::Normal, StyleFace::Hover, StyleFace::Pressed}) {
-        auto* box = new StyleFace(face, k, Picture2);
+        auto* box = new StyleFace(face, k, d->Picture2);
         box->setBackColour(platform::kButtonFace);
         if (model)
             box->setTwipsGeometry(model->leftTwips(), model->topTwips(), model->widthTwips(),
@@ -56,28 +57,28 @@ shtStyles::StyleFaces shtStyles::createStyle(int k)
 
 void shtStyles::destroyStyles()
 {
-    for (std::size_t k = 1; k < m_faces.size(); ++k) {
-        delete m_faces[k].normal;
-        delete m_faces[k].hover;
-        delete m_faces[k].pressed;
+    for (std::size_t k = 1; k < d->faces.size(); ++k) {
+        delete d->faces[k].normal;
+        delete d->faces[k].hover;
+        delete d->faces[k].pressed;
     }
-    m_faces.resize(1);
+    d->faces.resize(1);
 }
 
 bool shtStyles::hasUsableImage(int i) const
 {
-    return i >= 1 && i < int(m_pictures.size()) && m_pictures[i] && !m_pictures[i]->isEmpty();
+    return i >= 1 && i < int(d->pictures.size()) && d->pictures[i] && !d->pictures[i]->isEmpty();
 }
 
 void shtStyles::BuildStylePreviews()
 {
-    const int last = int(m_pictures.size()) - 1;
+    const int last = int(d->pictures.size()) - 1;
     if (last < 1)
         return;
-    Picture3->hide();
-    File1->setEnabled(false);
+    d->Picture3->hide();
+    d->File1->setEnabled(false);
 
-    const StyleFaces first = m_faces[0];
+    const StyleFaces first = d->faces[0];
     for (StyleFace* face : {first.normal, first.hover, first.pressed})
         face->hide();
     destroyStyles();
@@ -94,10 +95,10 @@ void shtStyles::BuildStylePreviews()
     int k = 1;
     for (; 3 * k + 1 <= last; ++k) {
         StyleFaces faces = createStyle(k);
-        const StyleFace& previous = *m_faces[k - 1].normal;
-        m_faces.push_back(faces);
+        const StyleFace& previous = *d->faces[k - 1].normal;
+        d->faces.push_back(faces);
         if (k % kPreviewsPerRow == 0) {
-            faces.normal->moveTwips(m_faces[0].normal->leftTwips(),
+            faces.normal->moveTwips(d->faces[0].normal->leftTwips(),
                                     previous.topTwips() + previous.heightTwips() + kPreviewGap);
         } else {
             faces.normal->moveTwips(previous.leftTwips() + previous.widthTwips() + kPreviewGap,
@@ -116,12 +117,12 @@ void shtStyles::BuildStylePreviews()
         DrawStylePreview(3 * k + 2, *faces.hover);
         DrawStylePreview(3 * k + 3, *faces.pressed);
     }
-    m_builtStyles = k;
+    d->builtStyles = k;
     if (k <= kPreviewsPerRow)
         fitStrip(*first.normal);
 
-    Picture3->show();
-    File1->setEnabled(true);
+    d->Picture3->show();
+    d->File1->setEnabled(true);
 }
 
 // Renders image i of the loaded file into the box, stretched to the preview size in fast
@@ -135,16 +136,17 @@ void shtStyles::DrawStylePreview(int i, StyleFace& box)
     std::int32_t cornerWidth = basGeneral::CornerWidth.at(i) * platform::kTwipsPerPixel;
     std::int32_t cornerHeight = basGeneral::CornerHeight.at(i) * platform::kTwipsPerPixel;
     if (i == 1) {
-        m_previewHeight = box.heightTwips();
-        m_previewWidth = box.widthTwips();
-        Picture1->resizeTwips(m_previewWidth, m_previewHeight);
+        d->previewHeight = box.heightTwips();
+        d->previewWidth = box.widthTwips();
+        d->Picture1->resizeTwips(d->previewWidth, d->previewHeight);
     }
-    platform::DrawingSurface& surface = Picture1->surface();
+    platform::DrawingSurface& surface = d->Picture1->surface();
     surface.clear();
     if (hasUsableImage(i)) {
         try {
-            basGeneral::StretchSkin(m_pictures[i], surface.image(), cornerWidth, cornerHeight,
-                                    m_previewWidth, m_previewHeight, false, platform::kButtonFace);
+            basGeneral::StretchSkin(d->pictures[i], surface.image(), cornerWidth, cornerHeight,
+                                    d->previewWidth, d->previewHeight, false,
+                                    platform::kButtonFace);
         } catch (const platform::RuntimeError&) {
             return;
         }
@@ -162,14 +164,14 @@ void shtStyles::fitStrip(const StyleFace& last)
         maximum = std::min(height + kScrollRangeMargin - kViewportHeight,
                            int(std::numeric_limits<std::int16_t>::max()));
     }
-    Picture2->resizeTwips(Picture2->widthTwips(), height);
+    d->Picture2->resizeTwips(d->Picture2->widthTwips(), height);
     // A lower maximum pulls the value, and with it the strip, back.
-    VScroll1->setMaximum(maximum);
+    d->VScroll1->setMaximum(maximum);
 }
 
 void shtStyles::ScrollStyleIntoView(int k)
 {
-    if (k < 0 || k >= m_builtStyles)
+    if (k < 0 || k >= d->builtStyles)
         return;
     const QPointer<shtStyles> alive(this);
     for (;;) {
@@ -177,19 +179,19 @@ void shtStyles::ScrollStyleIntoView(int k)
         if (!alive)
             return;
         const StyleFace* face = State1(k);
-        if (!face || k >= m_builtStyles)
+        if (!face || k >= d->builtStyles)
             return;
-        const int value = VScroll1->value();
+        const int value = d->VScroll1->value();
         const int bottom = face->topTwips() - value + face->heightTwips();
-        if (bottom <= kViewportHeight || value + kScrollIntoViewStep > VScroll1->maximum())
+        if (bottom <= kViewportHeight || value + kScrollIntoViewStep > d->VScroll1->maximum())
             return;
-        VScroll1->setValue(value + kScrollIntoViewStep);
+        d->VScroll1->setValue(value + kScrollIntoViewStep);
     }
 }
 
 void shtStyles::onScroll(int value)
 {
-    Picture2->moveTwips(0, -value);
+    d->Picture2->moveTwips(0, -value);
 }
 
 void shtStyles::onFacePressed(int k, Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -210,9 +212,9 @@ void shtStyles::onFaceMoved(int k)
 {
     if (StyleFace* hover = State2(k))
         hover->raise();
-    if (m_hoverStyle != k) {
-        if (StyleFace* previous = State1(m_hoverStyle))
+    if (d->hoverStyle != k) {
+        if (StyleFace* previous = State1(d->hoverStyle))
             previous->raise();
-        m_hoverStyle = k;
+        d->hoverStyle = k;
     }
 }

@@ -77,8 +77,8 @@ TEST(VantrelWidgets, OfferBothControlsInTheVantrelGroupWithIconAndTooltip)
         QString name;
         QString header;
         QSize size;
-    } expected[] = {{"ctlButton", "button/ctlbutton.h", {81, 25}},
-                    {"marquee::Display", "marquee/display.h", {160, 22}}};
+    } expected[] = {{"ctlButton", "VantrelWidgets/ctlbutton.h", {81, 25}},
+                    {"marquee::Display", "VantrelWidgets/display.h", {160, 22}}};
     for (int index = 0; index < 2; ++index) {
         SCOPED_TRACE(expected[index].name.toStdString());
         QDesignerCustomWidgetInterface* widget = widgets.at(index);

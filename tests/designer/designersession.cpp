@@ -77,8 +77,8 @@ QString twoButtonsAndMarqueeForm()
   </widget>
  </widget>
  <customwidgets>
-  <customwidget><class>ctlButton</class><extends>QWidget</extends><header>button/ctlbutton.h</header></customwidget>
-  <customwidget><class>marquee::Display</class><extends>QWidget</extends><header>marquee/display.h</header></customwidget>
+  <customwidget><class>ctlButton</class><extends>QWidget</extends><header>VantrelWidgets/ctlbutton.h</header></customwidget>
+  <customwidget><class>marquee::Display</class><extends>QWidget</extends><header>VantrelWidgets/display.h</header></customwidget>
  </customwidgets>
  <resources/>
  <connections/>

@@ -1,11 +1,11 @@
 // A window of skinned buttons in their usual variations, to look at their faces: several
 // skins and sizes, with and without picture, disabled, in toolbar mode and without skin.
-#include "button/ctlbutton.h"
 #include "skinartwork.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
+#include <VantrelWidgets/ctlbutton.h>
 #include <functional>
 
 namespace {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/picture.h"
-
 #include <QColor>
 #include <QSize>
+#include <VantrelWidgets/picture.h>
 #include <array>
 
 // Skins for the gallery, drawn in code: a glossy bar with a thin dark frame and round

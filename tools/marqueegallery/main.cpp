@@ -1,15 +1,14 @@
 // A window of LED marquees in several colours, static and scrolling, to look at the
 // glyphs and the dim unlit dots. With --grab FILE it saves the window after a few
 // scroll steps and quits.
-#include "marquee/display.h"
-#include "platform/colour.h"
-
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFormLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <VantrelWidgets/colour.h>
+#include <VantrelWidgets/display.h>
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include "styleswindow.h"
 
-#include "button/ctlbutton.h"
-#include "themepicker/shtstyles.h"
-
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <VantrelWidgets/ctlbutton.h>
+#include <VantrelWidgets/shtstyles.h>
 
 namespace {
 

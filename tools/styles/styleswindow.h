@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/propertypagehost.h"
-
 #include <QWidget>
+#include <VantrelWidgets/propertypagehost.h>
 #include <array>
 
 class ctlButton;

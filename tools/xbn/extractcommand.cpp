@@ -1,10 +1,10 @@
 #include "commands.h"
 #include "files.h"
 #include "loadedtheme.h"
-#include "platform/bitmapfile.h"
 #include "toolerror.h"
 
 #include <QDir>
+#include <VantrelWidgets/bitmapfile.h>
 
 namespace xbn {
 

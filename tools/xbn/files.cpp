@@ -1,13 +1,13 @@
 #include "files.h"
 
-#include "platform/bitmapfile.h"
-#include "platform/runtimeerror.h"
 #include "toolerror.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
+#include <VantrelWidgets/bitmapfile.h>
+#include <VantrelWidgets/runtimeerror.h>
 
 namespace xbn {
 

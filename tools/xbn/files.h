@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/picture.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <VantrelWidgets/picture.h>
 
 // The tool's file work: reading inputs, and writing outputs without ever replacing one.
 namespace xbn {

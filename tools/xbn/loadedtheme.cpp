@@ -1,10 +1,10 @@
 #include "loadedtheme.h"
 
-#include "platform/messagebox.h"
-#include "skin/themeloader.h"
 #include "toolerror.h"
 
 #include <QFileInfo>
+#include <VantrelWidgets/messagebox.h>
+#include <VantrelWidgets/themeloader.h>
 
 namespace xbn {
 namespace {

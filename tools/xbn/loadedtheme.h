@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/messagebox.h"
-#include "platform/picture.h"
-
 #include <QString>
+#include <VantrelWidgets/messagebox.h>
+#include <VantrelWidgets/picture.h>
 #include <optional>
 #include <vector>
 

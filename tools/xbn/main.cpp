@@ -1,9 +1,9 @@
 #include "commands.h"
 #include "platform/commandline.h"
-#include "platform/messagebox.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <VantrelWidgets/messagebox.h>
 #include <cstdio>
 
 int main(int argc, char** argv)

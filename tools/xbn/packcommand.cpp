@@ -2,13 +2,13 @@
 #include "commands.h"
 #include "files.h"
 #include "loadedtheme.h"
-#include "platform/bitmapfile.h"
-#include "skin/themeloader.h"
 #include "themepack.h"
 #include "toolerror.h"
 
 #include <QTemporaryFile>
 #include <QtEndian>
+#include <VantrelWidgets/bitmapfile.h>
+#include <VantrelWidgets/themeloader.h>
 
 namespace xbn {
 namespace {

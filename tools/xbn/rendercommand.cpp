@@ -2,16 +2,16 @@
 #include "commands.h"
 #include "files.h"
 #include "loadedtheme.h"
-#include "platform/colour.h"
-#include "platform/screenmetrics.h"
-#include "platform/units.h"
-#include "skin/busyguard.h"
-#include "skin/stretchskin.h"
 #include "toolerror.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <VantrelWidgets/busyguard.h>
+#include <VantrelWidgets/colour.h>
+#include <VantrelWidgets/screenmetrics.h>
+#include <VantrelWidgets/stretchskin.h>
+#include <VantrelWidgets/units.h>
 
 namespace xbn {
 namespace {

@@ -1,7 +1,7 @@
 #include "commands.h"
-#include "platform/runtimeerror.h"
 #include "toolerror.h"
 
+#include <VantrelWidgets/runtimeerror.h>
 #include <functional>
 #include <map>
 

@@ -1,0 +1,100 @@
+# The controls' library, libVantrelWidgets: the button, the marquee, the theme picker page,
+# the skin routines and the platform layer under them. Each folder adds its sources with
+# target_sources(vantrel_widgets_objects ...) and names its public headers with
+# vantrel_public_headers(); vantrel_finish_widgets_library() then installs the library
+# with its headers, its CMake package and its pkg-config file.
+#
+# The sources are compiled once and linked twice: into the shared library, which exports
+# only the public interface, and into a static archive for the tests, benchmarks and
+# fuzzers, which reach the internals.
+include(GenerateExportHeader)
+include(CMakePackageConfigHelpers)
+
+set(VANTREL_WIDGETS_VERSION 1.0.0)
+set(VANTREL_WIDGETS_SOVERSION 1)
+set(VANTREL_WIDGETS_INCLUDE_DIR ${CMAKE_BINARY_DIR}/include)
+set(VANTREL_WIDGETS_HEADER_DIR ${VANTREL_WIDGETS_INCLUDE_DIR}/VantrelWidgets)
+set(VANTREL_WIDGETS_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR})
+set(VANTREL_WIDGETS_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VantrelWidgets)
+
+add_library(vantrel_widgets_objects OBJECT)
+set_target_properties(vantrel_widgets_objects PROPERTIES
+  POSITION_INDEPENDENT_CODE ON
+  CXX_VISIBILITY_PRESET hidden
+  VISIBILITY_INLINES_HIDDEN ON)
+# The sources include each other by their path from the source root; only they do.
+target_include_directories(vantrel_widgets_objects PUBLIC
+  ${PROJECT_SOURCE_DIR} ${VANTREL_WIDGETS_INCLUDE_DIR})
+target_compile_definitions(vantrel_widgets_objects PRIVATE VantrelWidgets_EXPORTS)
+target_link_libraries(vantrel_widgets_objects PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+
+add_library(VantrelWidgets SHARED $<TARGET_OBJECTS:vantrel_widgets_objects>)
+add_library(Vantrel::Widgets ALIAS VantrelWidgets)
+set_target_properties(VantrelWidgets PROPERTIES
+  EXPORT_NAME Widgets
+  VERSION ${VANTREL_WIDGETS_VERSION}
+  SOVERSION ${VANTREL_WIDGETS_SOVERSION})
+target_include_directories(VantrelWidgets PUBLIC
+  $<BUILD_INTERFACE:${VANTREL_WIDGETS_INCLUDE_DIR}>
+  $<INSTALL_INTERFACE:${VANTREL_WIDGETS_INSTALL_INCLUDEDIR}>)
+target_link_libraries(VantrelWidgets PUBLIC Qt6::Widgets PRIVATE Qt6::Core Qt6::Gui)
+target_compile_features(VantrelWidgets INTERFACE cxx_std_20)
+generate_export_header(VantrelWidgets
+  BASE_NAME VantrelWidgets
+  EXPORT_FILE_NAME ${VANTREL_WIDGETS_HEADER_DIR}/vantrelwidgets_export.h)
+
+add_library(vantrel_widgets_internal STATIC $<TARGET_OBJECTS:vantrel_widgets_objects>)
+target_include_directories(vantrel_widgets_internal PUBLIC
+  ${PROJECT_SOURCE_DIR} ${VANTREL_WIDGETS_INCLUDE_DIR})
+target_link_libraries(vantrel_widgets_internal PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+
+set_property(GLOBAL PROPERTY VANTREL_PUBLIC_HEADERS
+             ${VANTREL_WIDGETS_HEADER_DIR}/vantrelwidgets_export.h)
+
+# Names headers of the current folder as public: the build tree gets a forwarding header
+# <VantrelWidgets/NAME> for each, and an installation gets the header itself there.
+function(vantrel_public_headers)
+  foreach(header IN LISTS ARGN)
+    set(source ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+    get_filename_component(name ${header} NAME)
+    file(CONFIGURE OUTPUT ${VANTREL_WIDGETS_HEADER_DIR}/${name}
+         CONTENT "#include \"${source}\"\n")
+    set_property(GLOBAL APPEND PROPERTY VANTREL_PUBLIC_HEADERS ${source})
+  endforeach()
+endfunction()
+
+# A part of a program that the program links with the shared library and its tests with
+# the static archive: it is compiled against the public headers and links neither, so that
+# a program or test never holds two copies of the controls.
+function(vantrel_uses_widgets target)
+  target_include_directories(${target} PUBLIC ${VANTREL_WIDGETS_INCLUDE_DIR})
+  target_link_libraries(${target} PUBLIC Qt6::Widgets)
+  add_dependencies(${target} VantrelWidgets)
+endfunction()
+
+function(vantrel_finish_widgets_library)
+  get_property(public_headers GLOBAL PROPERTY VANTREL_PUBLIC_HEADERS)
+  install(TARGETS VantrelWidgets EXPORT VantrelWidgetsTargets
+          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+            COMPONENT libraries NAMELINK_COMPONENT development)
+  install(FILES ${public_headers}
+          DESTINATION ${VANTREL_WIDGETS_INSTALL_INCLUDEDIR}/VantrelWidgets
+          COMPONENT development)
+  install(EXPORT VantrelWidgetsTargets NAMESPACE Vantrel:: FILE VantrelWidgetsTargets.cmake
+          DESTINATION ${VANTREL_WIDGETS_CMAKE_DIR} COMPONENT development)
+
+  set(package_dir ${CMAKE_BINARY_DIR}/cmake/VantrelWidgets)
+  configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VantrelWidgetsConfig.cmake.in
+    ${package_dir}/VantrelWidgetsConfig.cmake
+    INSTALL_DESTINATION ${VANTREL_WIDGETS_CMAKE_DIR})
+  write_basic_package_version_file(${package_dir}/VantrelWidgetsConfigVersion.cmake
+    VERSION ${VANTREL_WIDGETS_VERSION} COMPATIBILITY SameMajorVersion)
+  install(FILES ${package_dir}/VantrelWidgetsConfig.cmake
+                ${package_dir}/VantrelWidgetsConfigVersion.cmake
+          DESTINATION ${VANTREL_WIDGETS_CMAKE_DIR} COMPONENT development)
+
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/VantrelWidgets.pc.in
+                 ${CMAKE_BINARY_DIR}/pkgconfig/VantrelWidgets.pc @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/pkgconfig/VantrelWidgets.pc
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
+endfunction()
