@@ -18,15 +18,15 @@ namespace platform {
 class PropertyBag;
 }
 
-// A push button whose face is a skin: three pictures (normal, hover, pressed) stretched to
-// the button's size, with the caption and an optional small picture drawn on top. Sizes
-// are in twips, 15 to the pixel. It follows the pointer, raises Click and KeyDown, reports
-// changes of its stored properties to its host, and keeps its whole appearance, the
-// stretched pictures included, in its stored property set.
+/// A push button whose face is a skin: three pictures (normal, hover, pressed) stretched to
+/// the button's size, with the caption and an optional small picture drawn on top. Sizes
+/// are in twips, 15 to the pixel. It follows the pointer, raises Click and KeyDown, reports
+/// changes of its stored properties to its host, and keeps its whole appearance, the
+/// stretched pictures included, in its stored property set.
 class VANTRELWIDGETS_EXPORT ctlButton : public QWidget {
     Q_OBJECT
-    // What a form editor shows and edits. Only the whole stored set is saved with a form:
-    // restoring it is the button's own reading, so the single properties are not stored.
+    /// What a form editor shows and edits. Only the whole stored set is saved with a form:
+    /// restoring it is the button's own reading, so the single properties are not stored.
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption STORED false)
     Q_PROPERTY(QFont Font READ Font WRITE setFont STORED false)
     Q_PROPERTY(int ForeColor READ ForeColor WRITE setForeColor STORED false)
@@ -40,24 +40,24 @@ class VANTRELWIDGETS_EXPORT ctlButton : public QWidget {
     Q_PROPERTY(QString Skin_Cords READ Skin_Cords STORED false)
     Q_PROPERTY(QByteArray StoredSet READ StoredSet WRITE setStoredSet)
 public:
-    // Which widget lies under the pointer; the hover face ends when it is another one.
+    /// Which widget lies under the pointer; the hover face ends when it is another one.
     using PointerQuery = std::function<QWidget*()>;
 
     explicit ctlButton(QWidget* parent = nullptr);
     ~ctlButton() override;
 
-    // The host is not owned; null restores the stand-alone host.
+    /// The host is not owned; null restores the stand-alone host.
     void setHost(ButtonHost* host);
     ButtonHost& host() const;
     void setPointerQuery(PointerQuery query);
 
-    // Properties.
+    /// Properties.
     platform::ColourValue BackColor() const;
     void setBackColor(platform::ColourValue oleVal);
-    // Reading finds out whether the picture is usable: an empty picture clears HasPicture.
+    /// Reading finds out whether the picture is usable: an empty picture clears HasPicture.
     platform::PicturePtr ButtonPicture();
-    // Raises error 91 for no picture object; an invalid picture shows the rejection and
-    // changes nothing.
+    /// Raises error 91 for no picture object; an invalid picture shows the rejection and
+    /// changes nothing.
     void setButtonPicture(const platform::PicturePtr& Pic1);
     QString Caption() const;
     void setCaption(const QString& strVal);
@@ -73,34 +73,34 @@ public:
     bool ToolbarMode() const;
     void setToolbarMode(bool toolbarMode);
 
-    // Methods.
+    /// Methods.
     void Draw(bool Down, std::int16_t lngState);
     void SetSkin(const platform::PicturePtr& stdState1, const platform::PicturePtr& stdState2,
                  const platform::PicturePtr& stdState3, const QString& Cords, std::int16_t File,
                  std::int16_t Selection, bool InControlCall);
     void ResizenSave(bool Save);
 
-    // Life-cycle entry points of the host.
+    /// Life-cycle entry points of the host.
     void InitProperties();
     void ReadProperties(const platform::PropertyBag& PropBag);
     void WriteProperties(platform::PropertyBag& PropBag);
     void AmbientChanged(const QString& PropertyName);
 
-    // The stored set as text (see platform::propertiesToText), for hosts that keep it in
-    // a form file of their own: reading writes the set, setting reads it back and draws.
-    // Text that holds no stored set is refused with a warning and changes nothing.
+    /// The stored set as text (see platform::propertiesToText), for hosts that keep it in
+    /// a form file of their own: reading writes the set, setting reads it back and draws.
+    /// Text that holds no stored set is refused with a warning and changes nothing.
     QByteArray StoredSet();
     void setStoredSet(const QByteArray& text);
-    // ButtonPicture for editors that deal in pixmaps; an empty pixmap stands for the
-    // empty picture, which the validation refuses.
+    /// ButtonPicture for editors that deal in pixmaps; an empty pixmap stands for the
+    /// empty picture, which the validation refuses.
     QPixmap buttonPicturePixmap();
     void setButtonPicturePixmap(const QPixmap& pixmap);
-    // BackColor for editors, which have nobody to raise an error to: a rebuild that
-    // cannot be done is reported as a warning, and the pictures stay as they were.
+    /// BackColor for editors, which have nobody to raise an error to: a rebuild that
+    /// cannot be done is reported as a warning, and the pictures stay as they were.
     void setBackColorOrWarn(platform::ColourValue oleVal);
     void HitTest(int X, int Y, int& HitResult);
 
-    // The state a host or a test may look at.
+    /// The state a host or a test may look at.
     const platform::PicturePtr& PicState1() const;
     const platform::PicturePtr& PicState2() const;
     const platform::PicturePtr& PicState3() const;
@@ -110,16 +110,16 @@ public:
     bool PropertiesRead() const;
     bool isPolling() const;
     const QImage& face() const;
-    // The caption as the face shows it (shortened with "..." in front when it did not fit).
+    /// The caption as the face shows it (shortened with "..." in front when it did not fit).
     const QString& shownCaption() const;
 
 public slots:
-    // A tick of the hover poll.
+    /// A tick of the hover poll.
     void tmr_focus_Timer();
 
 signals:
     void Click();
-    // The host may change the key code; an Enter (13) after its handler raises Click.
+    /// The host may change the key code; an Enter (13) after its handler raises Click.
     void KeyDown(qint16& keyCode);
 
 protected:

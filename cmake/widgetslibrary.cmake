@@ -93,6 +93,10 @@ function(vantrel_finish_widgets_library)
                 ${package_dir}/VantrelWidgetsConfigVersion.cmake
           DESTINATION ${VANTREL_WIDGETS_CMAKE_DIR} COMPONENT development)
 
+  # Relative to its own folder, so that the file holds wherever the prefix is.
+  file(RELATIVE_PATH VANTREL_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
+       ${CMAKE_INSTALL_PREFIX})
+  string(REGEX REPLACE "/$" "" VANTREL_PC_TO_PREFIX ${VANTREL_PC_TO_PREFIX})
   configure_file(${PROJECT_SOURCE_DIR}/cmake/VantrelWidgets.pc.in
                  ${CMAKE_BINARY_DIR}/pkgconfig/VantrelWidgets.pc @ONLY)
   install(FILES ${CMAKE_BINARY_DIR}/pkgconfig/VantrelWidgets.pc

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// Maps the Windows font families the window and its controls were designed with to
-// families Debian ships, so that the designed names can be used as they are.
+/// Maps the Windows font families the window and its controls were designed with to
+/// families Debian ships, so that the designed names can be used as they are.
 VANTRELWIDGETS_EXPORT void installFontSubstitutes();
 
 } // namespace platform

@@ -7,16 +7,16 @@
 #include <cstdint>
 #include <vector>
 
-// The on-disk form of a window's controls and their stored property sets: indented
-// JSON, one value per line, pictures as PNG in base64 lines, so that a person can
-// read a form file and a change to one property shows as a change of a few lines.
+/// The on-disk form of a window's controls and their stored property sets: indented
+/// JSON, one value per line, pictures as PNG in base64 lines, so that a person can
+/// read a form file and a change to one property shows as a change of a few lines.
 namespace platform {
 
 inline constexpr int kErrPathFileAccess = 75;
 inline constexpr int kErrInvalidFileFormat = 321;
 
-// One control placed on a form: its class, its instance name, its position and size
-// in twips, the HIMETRIC extent a stored set records, and its stored properties.
+/// One control placed on a form: its class, its instance name, its position and size
+/// in twips, the HIMETRIC extent a stored set records, and its stored properties.
 struct StoredControl {
     QString className;
     QString name;
@@ -40,22 +40,22 @@ struct StoredForm {
 
 VANTRELWIDGETS_EXPORT QByteArray formToText(const StoredForm& form);
 
-// Raises kErrInvalidFileFormat, with a description naming what is wrong, for text
-// that is not a form written by formToText.
+/// Raises kErrInvalidFileFormat, with a description naming what is wrong, for text
+/// that is not a form written by formToText.
 VANTRELWIDGETS_EXPORT StoredForm formFromText(const QByteArray& text);
 
-// Replaces the file only once the whole form is written, so a failed save leaves the
-// previous file as it was; a failure raises kErrPathFileAccess.
+/// Replaces the file only once the whole form is written, so a failed save leaves the
+/// previous file as it was; a failure raises kErrPathFileAccess.
 VANTRELWIDGETS_EXPORT void saveFormFile(const QString& path, const StoredForm& form);
 
-// Raises kErrFileNotFound for a missing file, kErrPathFileAccess for one that cannot
-// be read and kErrInvalidFileFormat for one that holds no form.
+/// Raises kErrFileNotFound for a missing file, kErrPathFileAccess for one that cannot
+/// be read and kErrInvalidFileFormat for one that holds no form.
 VANTRELWIDGETS_EXPORT StoredForm loadFormFile(const QString& path);
 
-// One control's stored set on its own, in the same text form as a form file's
-// properties, for hosts that keep each control's set in a file of their own kind.
+/// One control's stored set on its own, in the same text form as a form file's
+/// properties, for hosts that keep each control's set in a file of their own kind.
 VANTRELWIDGETS_EXPORT QByteArray propertiesToText(const PropertyBag& properties);
-// Raises kErrInvalidFileFormat for text that is not a set written by propertiesToText.
+/// Raises kErrInvalidFileFormat for text that is not a set written by propertiesToText.
 VANTRELWIDGETS_EXPORT PropertyBag propertiesFromText(const QByteArray& text);
 
 } // namespace platform

@@ -4,7 +4,7 @@
 #include <VantrelWidgets/vantrelwidgets_export.h>
 #include <stdexcept>
 
-// Numbered errors that an operation raises to its caller unless it handles them.
+/// Numbered errors that an operation raises to its caller unless it handles them.
 namespace platform {
 
 inline constexpr int kErrOverflow = 6;
@@ -27,7 +27,7 @@ private:
     QString m_description;
 };
 
-// The standard description of an error number, as a message box shows it.
+/// The standard description of an error number, as a message box shows it.
 VANTRELWIDGETS_EXPORT QString describeError(int number);
 
 } // namespace platform

@@ -5,24 +5,24 @@
 #include <map>
 #include <tuple>
 
-// The per-user settings store: string values filed by application, section and key.
+/// The per-user settings store: string values filed by application, section and key.
 namespace platform {
 
 class VANTRELWIDGETS_EXPORT SettingsStore {
 public:
     virtual ~SettingsStore() = default;
 
-    // The stored value, or defaultValue when the entry does not exist.
+    /// The stored value, or defaultValue when the entry does not exist.
     virtual QString GetSetting(const QString& application, const QString& section,
                                const QString& key, const QString& defaultValue) const = 0;
-    // Stores the value, creating the entry if needed.
+    /// Stores the value, creating the entry if needed.
     virtual void SaveSetting(const QString& application, const QString& section, const QString& key,
                              const QString& value) = 0;
 };
 
-// The user's own store: one readable INI file per application, "<application>.ini" in the
-// folder given, by default "Vantrel" in the desktop's configuration folder
-// (~/.config/Vantrel on Linux). Sections are the file's groups.
+/// The user's own store: one readable INI file per application, "<application>.ini" in the
+/// folder given, by default "Vantrel" in the desktop's configuration folder
+/// (~/.config/Vantrel on Linux). Sections are the file's groups.
 class VANTRELWIDGETS_EXPORT IniSettingsStore final : public SettingsStore {
 public:
     IniSettingsStore();
@@ -35,14 +35,14 @@ public:
 
     QString filePath(const QString& application) const;
 
-    // The store every part of the program shares.
+    /// The store every part of the program shares.
     static IniSettingsStore& user();
 
 private:
     QString m_folder;
 };
 
-// A store that lives only as long as the object, for tests and hosts that keep nothing.
+/// A store that lives only as long as the object, for tests and hosts that keep nothing.
 class VANTRELWIDGETS_EXPORT MemorySettingsStore final : public SettingsStore {
 public:
     QString GetSetting(const QString& application, const QString& section, const QString& key,

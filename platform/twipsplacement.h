@@ -6,7 +6,7 @@ class QWidget;
 
 namespace platform {
 
-// Where a control sits, in twips from the client area's top-left corner.
+/// Where a control sits, in twips from the client area's top-left corner.
 struct Placement {
     int left;
     int top;
@@ -14,7 +14,7 @@ struct Placement {
     int height;
 };
 
-// Sets the control's geometry in whole pixels, each twips value rounded halves to even.
+/// Sets the control's geometry in whole pixels, each twips value rounded halves to even.
 VANTRELWIDGETS_EXPORT void place(QWidget& control, const Placement& at);
 
 } // namespace platform

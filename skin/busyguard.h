@@ -4,23 +4,23 @@
 #include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 
-// The busy guard shared by the skinned buttons and the theme loader. One thread
-// runs everything; long operations mark themselves busy, and an entry point that
-// finds the flag it cares about set waits a bounded time while pumping events.
+/// The busy guard shared by the skinned buttons and the theme loader. One thread
+/// runs everything; long operations mark themselves busy, and an entry point that
+/// finds the flag it cares about set waits a bounded time while pumping events.
 namespace basGeneral {
 
-// −1 while a button draws its face, takes a new skin or rebuilds its state pictures.
+/// −1 while a button draws its face, takes a new skin or rebuilds its state pictures.
 VANTRELWIDGETS_EXPORT extern std::int16_t SubBusy;
-// −1 while a theme file is being loaded.
+/// −1 while a theme file is being loaded.
 VANTRELWIDGETS_EXPORT extern std::int16_t GeneralBusy;
 
-// Pumps events at least once, then keeps pumping until the watched flag is no
-// longer −1 or limitSeconds have passed on the tick counter. watchGeneral picks
-// GeneralBusy, otherwise SubBusy. callerName only names the waiter in a trace.
+/// Pumps events at least once, then keeps pumping until the watched flag is no
+/// longer −1 or limitSeconds have passed on the tick counter. watchGeneral picks
+/// GeneralBusy, otherwise SubBusy. callerName only names the waiter in a trace.
 VANTRELWIDGETS_EXPORT void WaitWhileBusy(std::int32_t limitSeconds, bool watchGeneral,
                                          const QString& callerName);
 
-// Sets a busy flag for the life of the scope and clears it on every way out.
+/// Sets a busy flag for the life of the scope and clears it on every way out.
 class VANTRELWIDGETS_EXPORT BusyScope {
 public:
     explicit BusyScope(std::int16_t& flag)

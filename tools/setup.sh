@@ -18,6 +18,9 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plug
 # CI's sanitizer and fuzzing runs: clang with its libFuzzer and sanitizer runtimes.
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev ccache)
 [ "$mode" = test ] && packages+=(appstream desktop-file-utils)
+# The library's API reference and its ABI check; the packages carry the reference.
+packages+=(doxygen)
+[ "$mode" = test ] && packages+=(abigail-tools)
 [ "$mode" = package ] && packages+=(dpkg-dev file)
 # The tests queue input in Qt's window system queue, whose header comes with Qt's private headers.
 [ "$mode" = test ] && packages+=(qt6-base-private-dev designer-qt6)

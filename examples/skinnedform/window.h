@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui_window.h"
+
+#include <QWidget>
+
+class ctlButton;
+
+// The form from Qt Designer, with a Quit button added in code. Each press of the first
+// styled button counts on the marquee.
+class Window : public QWidget {
+    Q_OBJECT
+public:
+    explicit Window(QWidget* parent = nullptr);
+
+    ctlButton& styledButton() const { return *ui.ctlButton1; }
+    int presses() const { return m_presses; }
+
+private slots:
+    void countPress();
+
+private:
+    Ui::Window ui;
+    ctlButton* m_quit;
+    int m_presses = 0;
+};

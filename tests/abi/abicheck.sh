@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Compares the built library's ABI with the one stored for its SONAME and fails on an
+# incompatible change. With --store it writes the stored ABI instead, which is how a new
+# SONAME gets its first one.
+#
+#   abicheck.sh [--store] LIBRARY STORED-ABI PUBLIC-HEADER...
+set -euo pipefail
+store=false
+if [ "${1:-}" = --store ]; then store=true; shift; fi
+library=$1
+stored=$2
+shift 2
+headers=()
+for header in "$@"; do headers+=(--hf "$header"); done
+
+if $store; then
+  abidw "${headers[@]}" --exported-interfaces-only --drop-private-types --drop-undefined-syms \
+        --no-show-locs --no-corpus-path --out-file "$stored" "$library"
+  echo "stored the ABI of $(basename "$library") in $stored"
+  exit 0
+fi
+
+if [ ! -f "$stored" ]; then
+  echo "no ABI is stored for $(basename "$library") at $stored." >&2
+  echo "A new SONAME starts with its own: run the target abi_store and commit the file." >&2
+  exit 1
+fi
+status=0
+abidiff --exported-interfaces-only --drop-private-types "${headers[@]/#--hf/--hf2}" \
+        "$stored" "$library" || status=$?
+# abidiff's status is a bit field: 1 error, 2 usage, 4 a change, 8 an incompatible change.
+if (( status & 3 )); then
+  echo "abidiff could not compare the ABIs (status $status)" >&2
+  exit 1
+fi
+if (( status & 8 )); then
+  echo "the change above breaks applications built against the stored ABI: keep the old" >&2
+  echo "interface, or move the library's SOVERSION and store the new ABI" >&2
+  exit 1
+fi
+if (( status & 4 )); then
+  echo "compatible additions only"
+fi
+echo "the ABI of $(basename "$library") matches the stored one"

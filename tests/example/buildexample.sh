@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Uses the library as a Qt developer does: installs the build into a fresh prefix, then
+# builds the example application with CMake and a small program with pkg-config against
+# that prefix alone, and runs both offscreen.
+#
+#   buildexample.sh BUILD-DIR EXAMPLE-DIR
+set -euo pipefail
+build=$(realpath "$1")
+example=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+
+for component in libraries development; do
+  cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null
+done
+if grep -rl "$build\|$(dirname "$example")" "$prefix" >/dev/null; then
+  echo "the installed files name the build or source tree:" >&2
+  grep -rl "$build\|$(dirname "$example")" "$prefix" >&2
+  exit 1
+fi
+
+# The example is copied out of the source tree, so nothing can find its way back there.
+cp -r "$example" "$work/source"
+cmake -S "$work/source" -B "$work/build" -DCMAKE_PREFIX_PATH="$prefix" \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$work/build" -j 2 >/dev/null
+ldd "$work/build/skinnedform" | grep -q "libVantrelWidgets.so.1 => $prefix/" || {
+  echo "the example does not load the installed library:" >&2
+  ldd "$work/build/skinnedform" >&2
+  exit 1
+}
+QT_QPA_PLATFORM=offscreen "$work/build/skinnedform" --self-check
+
+cat > "$work/marquee.cpp" <<'PROGRAM'
+#include <VantrelWidgets/display.h>
+#include <QApplication>
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    marquee::Display display;
+    display.InitProperties();
+    display.setCaption(QStringLiteral("pkg-config"));
+    return display.cellCount() == 10 ? 0 : 1;
+}
+PROGRAM
+export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+read -ra flags <<<"$(pkg-config --cflags --libs VantrelWidgets)"
+c++ -std=c++20 -fPIC "$work/marquee.cpp" -o "$work/marquee" "${flags[@]}" \
+    -Wl,-rpath,"$prefix/lib"
+QT_QPA_PLATFORM=offscreen "$work/marquee"
+echo "pkg-config: a marquee built with $(pkg-config --modversion VantrelWidgets) runs"
