@@ -4,13 +4,12 @@
 #include "button/captionlabel.h"
 #include "button/ctlbutton_accessible.h"
 #include "button/keycode.h"
+#include "platform/pointerwhereabouts.h"
 #include "platform/runtimeerror.h"
 #include "platform/units.h"
 #include "skin/busyguard.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,18 +20,13 @@ namespace {
 constexpr int kFocusPollMs = 50;
 constexpr std::int32_t kGuardSeconds = 2;
 
-QWidget* widgetUnderPointer()
-{
-    return QApplication::widgetAt(QCursor::pos());
-}
-
 } // namespace
 
 ctlButton::ctlButton(QWidget* parent)
     : QWidget(parent)
     , demo_caption(new CaptionLabel(this))
     , tmr_focus(new platform::Timer(this))
-    , m_pointerQuery(widgetUnderPointer)
+    , m_pointerQuery(platform::widgetUnderPointer)
 {
     tmr_focus->setObjectName(QStringLiteral("tmr_focus"));
     tmr_focus->setInterval(kFocusPollMs);
@@ -56,7 +50,7 @@ ButtonHost& ctlButton::host() const
 
 void ctlButton::setPointerQuery(PointerQuery query)
 {
-    m_pointerQuery = query ? std::move(query) : PointerQuery(widgetUnderPointer);
+    m_pointerQuery = query ? std::move(query) : PointerQuery(platform::widgetUnderPointer);
 }
 
 std::int32_t ctlButton::nHwnd()
