@@ -18,6 +18,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plug
 # CI's sanitizer and fuzzing runs: clang with its libFuzzer and sanitizer runtimes.
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev ccache)
 [ "$mode" = test ] && packages+=(appstream desktop-file-utils)
+# The programs on a headless Wayland desktop (tools/wayland.sh).
+[ "$mode" = test ] && packages+=(sway grim wtype jq libwayland-dev qt6-wayland)
 [ "$mode" = package ] && packages+=(dpkg-dev file)
 # The tests queue input in Qt's window system queue, whose header comes with Qt's private headers.
 [ "$mode" = test ] && packages+=(qt6-base-private-dev designer-qt6)
