@@ -4,6 +4,7 @@
 #include "resources/artwork.h"
 
 #include <QBitmap>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <utility>
@@ -23,12 +24,20 @@ QRegion nonKeyPixels(const QImage& card)
 } // namespace
 
 about::about(QWidget* parent)
+    : about(platform::translucencyOf(QGuiApplication::platformName()), parent)
+{
+}
+
+about::about(platform::Translucency translucency, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_translucency(translucency)
     , m_card(QString::fromLatin1(artwork::kAboutCardFile))
     , m_opaquePart(nonKeyPixels(m_card.forRatio(1.0)))
 {
     setWindowTitle(QStringLiteral("Form2"));
     setFixedSize(kWidth, kHeight);
+    if (m_translucency == platform::Translucency::PaintedAlpha)
+        setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void about::showEvent(QShowEvent* event)
@@ -39,18 +48,22 @@ void about::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-// Where the desktop composes windows the card is translucent and the key colour lets
-// the desktop and its clicks through; elsewhere these requests are ignored and the
-// card shows opaque.
+// Where the desktop composes windows the card is translucent, by the window's opacity
+// or, on a platform whose windows have none, by its own painting; the key colour lets
+// the desktop and its clicks through. An X11 desktop without a compositor ignores the
+// opacity and shows the card opaque.
 void about::makeLayered()
 {
-    setWindowOpacity(kOpacity / 255.0);
+    if (m_translucency == platform::Translucency::WindowOpacity)
+        setWindowOpacity(kOpacity / 255.0);
     setMask(m_opaquePart);
 }
 
 void about::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (m_translucency == platform::Translucency::PaintedAlpha)
+        painter.setOpacity(kOpacity / 255.0);
     painter.drawImage(0, 0, m_card.forRatio(devicePixelRatioF()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screenartwork.h"
+#include "platform/translucency.h"
 
 #include <QImage>
 #include <QRegion>
@@ -22,7 +23,9 @@ public:
     static constexpr int kHeight = 280;  // 4200 twips
     static constexpr int kOpacity = 200; // of 255
 
+    // The translucency defaults to the one of the platform Qt runs on.
     explicit about(QWidget* parent = nullptr);
+    about(platform::Translucency translucency, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -35,6 +38,7 @@ protected:
 private:
     void makeLayered();
 
+    const platform::Translucency m_translucency;
     ScreenArtwork m_card;
     QRegion m_opaquePart; // every logical pixel of the card that is not pure black
     bool m_pressed = false;

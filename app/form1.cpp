@@ -7,6 +7,7 @@
 #include "app/modelbox.h"
 #include "app/storedsets.h"
 #include "app/weblinks.h"
+#include "app/windowmove.h"
 #include "platform/modal.h"
 #include "platform/urlopener.h"
 #include "resources/artwork.h"
@@ -92,6 +93,7 @@ Form1::Form1(QWidget* parent)
                  platform::pixelsFromTwips(kClientHeightTwips));
     createControls(form1StoredSets());
     connectEvents();
+    new WindowMove(*this);
     Form_Load();
     centreOnScreen(*this);
     m_combo1->setFocus();

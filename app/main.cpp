@@ -24,12 +24,13 @@ std::optional<int> answerFromTerminal(int& argc, char** argv)
 // round trip to the server before painting where it last flushed, which wakes a second
 // thread and this one again on every step; the window is small, and sending its few
 // changed pixels over the connection costs less. The choice is read when the
-// application connects to the display; a user's own setting is kept, and programs the
+// application connects to the display; only Qt's X11 platform reads it, so it is not set
+// where Qt is asked for another one. A user's own setting is kept, and programs the
 // finder starts, such as the browser, do not inherit ours.
 class PixelsOverTheConnection {
 public:
     PixelsOverTheConnection()
-        : m_ours(!qEnvironmentVariableIsSet(kVariable))
+        : m_ours(mayRunOnX11() && !qEnvironmentVariableIsSet(kVariable))
     {
         if (m_ours)
             qputenv(kVariable, "1");
@@ -41,6 +42,12 @@ public:
     }
 
 private:
+    static bool mayRunOnX11()
+    {
+        const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
+        return requested.isEmpty() || requested.startsWith("xcb");
+    }
+
     static constexpr const char* kVariable = "QT_XCB_NO_MITSHM";
     const bool m_ours;
 };

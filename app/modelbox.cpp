@@ -87,6 +87,9 @@ ModelBox::ModelBox(QWidget* parent)
         addItem(QString::fromLatin1(model), 0);
     setCurrentIndex(-1);
     setEditText(QString::fromLatin1(kInitialText));
+    // Selected already, for a desktop that never activates the window and so never
+    // brings the focus in: what is typed over the window still replaces the invitation.
+    lineEdit()->selectAll();
 }
 
 // The focus coming back from the list's popup or brought by a click leaves the cursor

@@ -5,13 +5,12 @@
 #include "button/ctlbutton_accessible.h"
 #include "button/ctlbutton_p.h"
 #include "button/keycode.h"
+#include "platform/pointerwhereabouts.h"
 #include "platform/runtimeerror.h"
 #include "platform/units.h"
 #include "skin/busyguard.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,11 +21,6 @@ namespace {
 constexpr int kFocusPollMs = 50;
 constexpr std::int32_t kGuardSeconds = 2;
 
-QWidget* widgetUnderPointer()
-{
-    return QApplication::widgetAt(QCursor::pos());
-}
-
 } // namespace
 
 ctlButton::ctlButton(QWidget* parent)
@@ -35,7 +29,7 @@ ctlButton::ctlButton(QWidget* parent)
 {
     d->demo_caption = new CaptionLabel(this);
     d->tmr_focus = new platform::Timer(this);
-    d->pointerQuery = widgetUnderPointer;
+    d->pointerQuery = platform::widgetUnderPointer;
     d->tmr_focus->setObjectName(QStringLiteral("tmr_focus"));
     d->tmr_focus->setInterval(kFocusPollMs);
     connect(d->tmr_focus, &platform::Timer::tick, this, &ctlButton::tmr_focus_Timer);
@@ -58,7 +52,7 @@ ButtonHost& ctlButton::host() const
 
 void ctlButton::setPointerQuery(PointerQuery query)
 {
-    d->pointerQuery = query ? std::move(query) : PointerQuery(widgetUnderPointer);
+    d->pointerQuery = query ? std::move(query) : PointerQuery(platform::widgetUnderPointer);
 }
 
 std::int32_t ctlButton::nHwnd()

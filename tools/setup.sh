@@ -21,6 +21,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plug
 # The library's API reference and its ABI check; the packages carry the reference.
 packages+=(doxygen)
 [ "$mode" = test ] && packages+=(abigail-tools)
+# The programs on a headless Wayland desktop (tools/wayland.sh).
+[ "$mode" = test ] && packages+=(sway grim wtype jq libwayland-dev qt6-wayland)
 [ "$mode" = package ] && packages+=(dpkg-dev file)
 # The tests queue input in Qt's window system queue, whose header comes with Qt's private headers.
 [ "$mode" = test ] && packages+=(qt6-base-private-dev designer-qt6)

@@ -6,11 +6,27 @@
 #include "support/queuedinput.h"
 
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr int kCardAlpha = 200;
+
+// Whether the card shows at 200/255: by the window's opacity, or, where the platform's
+// windows have none, painted with that alpha on a translucent window.
+void expectTranslucent(app::about& window)
+{
+    if (!window.testAttribute(Qt::WA_TranslucentBackground)) {
+        EXPECT_NEAR(window.windowOpacity(), kCardAlpha / 255.0, 0.01);
+        return;
+    }
+    EXPECT_EQ(window.windowOpacity(), 1.0) << "no opacity asked of a platform without it";
+    const QImage painted = window.grab().toImage();
+    EXPECT_NEAR(qAlpha(painted.pixel(200, 140)), kCardAlpha, 1);
+}
 
 app::about* aboutWindow()
 {
@@ -82,7 +98,7 @@ TEST_F(AboutFromTheFinder, KeysDoNothingAndTheSameWindowComesBack)
     });
     whileOpen([&](app::about& window) {
         EXPECT_EQ(&window, first);
-        EXPECT_NEAR(window.windowOpacity(), 200.0 / 255.0, 0.01);
+        expectTranslucent(window);
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
         EXPECT_FALSE(window.isVisible());
     });
@@ -143,16 +159,20 @@ INSTANTIATE_TEST_SUITE_P(SecondClick, DoubleClickOnAbout, ::testing::Values(fals
                              return std::string(p.param ? "OnTheCard" : "OnTheBlockedWindow");
                          });
 
-TEST(About, IsABorderlessCentredCardSeeThroughAtItsBlackPixels)
+class TranslucentAbout : public ::testing::TestWithParam<platform::Translucency> {};
+
+TEST_P(TranslucentAbout, IsABorderlessCentredCardSeeThroughAtItsBlackPixels)
 {
-    app::about window;
+    app::about window(GetParam());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.size(), QSize(400, 280));
     EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Form2"));
     EXPECT_EQ(window.frameGeometry().center(), window.screen()->geometry().center());
-    EXPECT_NEAR(window.windowOpacity(), 200.0 / 255.0, 0.01);
+    EXPECT_EQ(window.testAttribute(Qt::WA_TranslucentBackground),
+              GetParam() == platform::Translucency::PaintedAlpha);
+    expectTranslucent(window);
 
     const QImage card = artwork::image(QString::fromLatin1(artwork::kAboutCardFile));
     const QRegion mask = window.mask();
@@ -167,6 +187,60 @@ TEST(About, IsABorderlessCentredCardSeeThroughAtItsBlackPixels)
     }
     EXPECT_GT(holes, 0);
     EXPECT_EQ(wrong, 0) << "pixels where the mask disagrees with the card's black pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, TranslucentAbout,
+                         ::testing::Values(platform::Translucency::WindowOpacity,
+                                           platform::Translucency::PaintedAlpha),
+                         [](const auto& p) {
+                             return std::string(p.param == platform::Translucency::WindowOpacity
+                                                    ? "WindowOpacity"
+                                                    : "PaintedAlpha");
+                         });
+
+// Painted with alpha, every pixel of the card but the key colour is the card's colour at
+// 200/255, ready for the desktop to lay over what lies beneath.
+TEST(About, PaintsTheWholeCardAtItsAlphaWhereWindowsHaveNoOpacity)
+{
+    app::about window(platform::Translucency::PaintedAlpha);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage painted =
+        window.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage card = artwork::image(QString::fromLatin1(artwork::kAboutCardFile));
+    int wrong = 0;
+    for (int y = 0; y < window.height(); ++y) {
+        for (int x = 0; x < window.width(); ++x) {
+            const QRgb expected = card.pixel(x, y);
+            if (expected == qRgb(0, 0, 0))
+                continue;
+            const QRgb shown = painted.pixel(x, y);
+            const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+            wrong += near(qAlpha(shown), kCardAlpha) &&
+                             near(qRed(shown), qRed(expected) * kCardAlpha / 255) &&
+                             near(qGreen(shown), qGreen(expected) * kCardAlpha / 255) &&
+                             near(qBlue(shown), qBlue(expected) * kCardAlpha / 255)
+                         ? 0
+                         : 1;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(About, TranslucencyFollowsWhatThePlatformsWindowsCanDo)
+{
+    struct Case {
+        const char16_t* platform;
+        platform::Translucency translucency;
+    };
+    for (const Case c : {Case{u"xcb", platform::Translucency::WindowOpacity},
+                         {u"windows", platform::Translucency::WindowOpacity},
+                         {u"cocoa", platform::Translucency::WindowOpacity},
+                         {u"wayland", platform::Translucency::PaintedAlpha},
+                         {u"wayland-egl", platform::Translucency::PaintedAlpha}}) {
+        EXPECT_EQ(platform::translucencyOf(c.platform), c.translucency)
+            << QString::fromUtf16(c.platform).toStdString();
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -185,6 +186,19 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return name;
     });
+
+// A desktop that gives a new window no activation (focus follows the pointer, or no
+// window manager) still hands it the keys typed over it.
+TEST(FinderWindowNeverActivated, TheFirstKeystrokesReplaceTheInvitation)
+{
+    app::Form1 form;
+    form.winId();
+    ASSERT_NE(QGuiApplication::focusWindow(), form.windowHandle());
+    for (const char character : std::string_view("6230i"))
+        QTest::keyClick(form.windowHandle(), character);
+    EXPECT_EQ(form.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText(),
+              QStringLiteral("6230i"));
+}
 
 TEST_F(FinderWindow, AClickIntoAModelNumberPlacesTheCursorForEditing)
 {

@@ -1,0 +1,17 @@
+#include "platform/translucency.h"
+
+#include <array>
+
+namespace platform {
+
+Translucency translucencyOf(QStringView platformName)
+{
+    static constexpr std::array<QStringView, 3> withWindowOpacity{u"xcb", u"windows", u"cocoa"};
+    for (const QStringView name : withWindowOpacity) {
+        if (platformName == name)
+            return Translucency::WindowOpacity;
+    }
+    return Translucency::PaintedAlpha;
+}
+
+} // namespace platform
