@@ -52,9 +52,9 @@ struct shtStylesEnvironment {
 /// a folder that holds theme files stores it as "Path". About 100 ms after creation the page loads
 /// the theme file of the first selected button, names file and style in its caption and scrolls
 /// that style into view; with nothing selected it loads the first listed file. Style k of a file is
-/// its images 3k+1 (normal), 3k+2 (hover) and 3k+3 (pressed); a press installs it with SetSkin,
-/// with the file's list position as theme_file_no and k as theme_no, so the list's order (by name,
-/// without regard to case) is part of what buttons store.
+/// its images 3k+1 (normal), 3k+2 (hover) and 3k+3 (pressed); a press installs it with
+/// ctlButton::SetSkin, with the file's list position as theme_file_no and k as theme_no, so the
+/// list's order (by name, without regard to case) is part of what buttons store.
 class VANTRELWIDGETS_EXPORT shtStyles : public QWidget {
     Q_OBJECT
 public:
