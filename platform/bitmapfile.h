@@ -7,6 +7,7 @@
 #include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 
+/// \file
 /// Windows bitmap files: reading one held in memory into a picture, and writing a
 /// picture as a 24-bit bitmap file.
 namespace platform {

@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// Substitutes for the Windows font families the controls were designed with.
+
 #include <VantrelWidgets/vantrelwidgets_export.h>
 
 namespace platform {

@@ -1,10 +1,16 @@
 #pragma once
 
+/// \file
+/// The picture object the controls draw with and store.
+
 #include <QImage>
 #include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 #include <memory>
 
+/// The layer under the controls: twips and HIMETRIC, colour values, pictures and bitmap
+/// files, stored property sets and form files, the per-user settings store, message boxes
+/// and numbered errors, as the controls were designed to find them on the desktop.
 namespace platform {
 
 /// What a picture holds; only bitmaps carry pixels the skin code can copy.
@@ -27,11 +33,17 @@ public:
     static Picture nonBitmap(PictureType type, std::int32_t himetricWidth,
                              std::int32_t himetricHeight);
 
+    /// What the picture holds.
     PictureType type() const { return m_type; }
+    /// A number naming the picture, unique in the process; 0 for an empty picture. It is
+    /// no desktop handle: what counts is whether it is 0.
     std::uintptr_t handle() const { return m_handle; }
+    /// Whether the picture is empty (its handle is 0).
     bool isEmpty() const { return m_handle == 0; }
 
+    /// The width in HIMETRIC (0.01 mm); a bitmap of p pixels reports p × 2540 / 96, rounded.
     std::int32_t himetricWidth() const { return m_himetricWidth; }
+    /// The height in HIMETRIC (0.01 mm).
     std::int32_t himetricHeight() const { return m_himetricHeight; }
 
     /// The bitmap's pixels (a null image unless the type is Bitmap).
@@ -45,6 +57,7 @@ private:
     QImage m_image;
 };
 
+/// A shared picture object; null stands for no picture object at all.
 using PicturePtr = std::shared_ptr<Picture>;
 
 /// A shared bitmap picture of the image, or an empty picture for a null image.

@@ -11,12 +11,15 @@
 
 Q_DECLARE_METATYPE(platform::PicturePtr)
 
+/// \file
 /// A stored property set: the named, typed values a host keeps for one control
 /// instance. Values are QVariants of qint16, qint32, bool, QString, QFont or
 /// platform::PicturePtr. Names are compared without regard to case and kept in
 /// lower case.
 namespace platform {
 
+/// A stored property set: named, typed values, in the order they were first written.
+/// Names are matched without regard to case.
 class VANTRELWIDGETS_EXPORT PropertyBag {
 public:
     /// The stored value, or defaultValue when the name is not stored.
@@ -31,7 +34,9 @@ public:
     void writeProperty(const QString& name, const QVariant& value,
                        const QVariant& defaultValue = {});
 
+    /// Whether a value is stored under the name.
     bool contains(const QString& name) const;
+    /// Removes the value stored under the name, if any.
     void remove(const QString& name);
 
     /// The stored names, in lower case, in the order they were first written.
@@ -50,16 +55,22 @@ private:
     std::vector<Entry> m_entries;
 };
 
+/// \name Reading stored values back
 /// Conversions of a stored value as a control reads it back. Numbers, Booleans
 /// (True is −1) and numeric texts convert; a fraction goes to the nearest whole
 /// number, halves to the even one. A value out of the target's range raises
 /// kErrOverflow; anything else that is not a number raises kErrTypeMismatch.
+///@{
+
+/// The value as a 16-bit integer.
 VANTRELWIDGETS_EXPORT std::int16_t toInt16(const QVariant& value);
+/// The value as a 32-bit integer.
 VANTRELWIDGETS_EXPORT std::int32_t toInt32(const QVariant& value);
-/// Non-zero is True.
+/// The value as a Boolean: non-zero is True.
 VANTRELWIDGETS_EXPORT bool toBoolean(const QVariant& value);
-/// Texts as they are, numbers in decimal, Booleans as "True" and "False"; fonts and
-/// pictures raise kErrTypeMismatch.
+/// The value as text: texts as they are, numbers in decimal, Booleans as "True" and "False"; fonts
+/// and pictures raise kErrTypeMismatch.
 VANTRELWIDGETS_EXPORT QString toText(const QVariant& value);
+///@}
 
 } // namespace platform

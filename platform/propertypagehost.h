@@ -5,14 +5,18 @@
 
 class QObject;
 
+/// \file
 /// What a property page asks of the window designer that shows it: the controls the user
 /// has selected there, and a place for the page's caption.
 namespace platform {
 
+/// The window designer's side of a property page, which the designer implements: the
+/// controls selected in it and the page's title. The theme picker page shtStyles uses it.
 class VANTRELWIDGETS_EXPORT PropertyPageHost {
 public:
     virtual ~PropertyPageHost() = default;
 
+    /// The number of controls selected in the designer.
     /// The selection is read afresh at every use: the designer may change it at any time.
     /// An item may be a control of another class; the page then skips what it asks of it.
     virtual int selectedControlCount() const = 0;

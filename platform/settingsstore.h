@@ -5,9 +5,11 @@
 #include <map>
 #include <tuple>
 
+/// \file
 /// The per-user settings store: string values filed by application, section and key.
 namespace platform {
 
+/// A settings store: string values filed by application, section and key.
 class VANTRELWIDGETS_EXPORT SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -25,7 +27,9 @@ public:
 /// (~/.config/Vantrel on Linux). Sections are the file's groups.
 class VANTRELWIDGETS_EXPORT IniSettingsStore final : public SettingsStore {
 public:
+    /// The store in the default folder, "Vantrel" in the desktop's configuration folder.
     IniSettingsStore();
+    /// The store in the given folder.
     explicit IniSettingsStore(QString folder);
 
     QString GetSetting(const QString& application, const QString& section, const QString& key,
@@ -33,6 +37,7 @@ public:
     void SaveSetting(const QString& application, const QString& section, const QString& key,
                      const QString& value) override;
 
+    /// The path of the application's INI file, which need not exist yet.
     QString filePath(const QString& application) const;
 
     /// The store every part of the program shares.
@@ -50,6 +55,7 @@ public:
     void SaveSetting(const QString& application, const QString& section, const QString& key,
                      const QString& value) override;
 
+    /// How many times SaveSetting has been called.
     int saveCount() const { return m_saves; }
 
 private:

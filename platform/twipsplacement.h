@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// Placing a control at a position and size given in twips.
+
 #include <VantrelWidgets/vantrelwidgets_export.h>
 
 class QWidget;
@@ -8,9 +11,13 @@ namespace platform {
 
 /// Where a control sits, in twips from the client area's top-left corner.
 struct Placement {
+    /// Left edge, twips.
     int left;
+    /// Top edge, twips.
     int top;
+    /// Width, twips.
     int width;
+    /// Height, twips.
     int height;
 };
 

@@ -4,20 +4,25 @@
 #include <cmath>
 #include <cstdint>
 
+/// \file
 /// Screen units and the integer conventions the controls store and compute with.
 namespace platform {
 
 /// A 16-bit Boolean as the stored property sets and busy flags keep it.
 using Bool16 = std::int16_t;
+/// True as a 16-bit Boolean.
 inline constexpr Bool16 kTrue = -1;
+/// False as a 16-bit Boolean.
 inline constexpr Bool16 kFalse = 0;
 
 /// Positions and sizes of windows and controls are kept in twips (1/1440 inch).
 inline constexpr int kTwipsPerPixel = 15;
+/// Twips in an inch.
 inline constexpr int kTwipsPerInch = 1440;
 
 /// Pictures report their size in HIMETRIC (0.01 mm); 2540 of them make an inch.
 inline constexpr int kHimetricPerInch = 2540;
+/// The dots per inch at which a pixel is 15 twips and pictures report their HIMETRIC size.
 inline constexpr int kScreenDpi = 96;
 
 /// Rounds to the nearest integer, an exact half going to the even neighbour: the

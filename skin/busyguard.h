@@ -4,6 +4,7 @@
 #include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 
+/// \file
 /// The busy guard shared by the skinned buttons and the theme loader. One thread
 /// runs everything; long operations mark themselves busy, and an entry point that
 /// finds the flag it cares about set waits a bounded time while pumping events.
@@ -23,6 +24,7 @@ VANTRELWIDGETS_EXPORT void WaitWhileBusy(std::int32_t limitSeconds, bool watchGe
 /// Sets a busy flag for the life of the scope and clears it on every way out.
 class VANTRELWIDGETS_EXPORT BusyScope {
 public:
+    /// Sets the flag to −1 (busy); the scope's end sets it to 0.
     explicit BusyScope(std::int16_t& flag)
         : m_flag(flag)
     {
