@@ -14,9 +14,10 @@ prefix=$work/prefix
 for component in libraries development; do
   cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null
 done
-if grep -rl "$build\|$(dirname "$example")" "$prefix" >/dev/null; then
+# Text files only: the library's debugging information names its sources, as it should.
+if grep -rlI "$build\|$(dirname "$example")" "$prefix" >/dev/null; then
   echo "the installed files name the build or source tree:" >&2
-  grep -rl "$build\|$(dirname "$example")" "$prefix" >&2
+  grep -rlI "$build\|$(dirname "$example")" "$prefix" >&2
   exit 1
 fi
 
