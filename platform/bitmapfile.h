@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture.h"
+#include "platform/runtimeerror.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -14,9 +15,6 @@ namespace platform {
 // The most pixels a decoded bitmap may have unless the caller allows fewer: 64 MB of
 // 32-bit pixels, far beyond any skin, small enough to refuse a forged header.
 inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 24;
-
-// The error a file that cannot be opened, read or written raises.
-inline constexpr int kErrPathFileAccess = 75;
 
 // The longest side a bitmap may have; the skin stretch works in 16-bit coordinates.
 inline constexpr std::int32_t kMaxBitmapSide = 32767;

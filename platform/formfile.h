@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/propertybag.h"
+#include "platform/runtimeerror.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +13,6 @@
 // read a form file and a change to one property shows as a change of a few lines.
 namespace platform {
 
-inline constexpr int kErrPathFileAccess = 75;
 inline constexpr int kErrInvalidFileFormat = 321;
 
 // One control placed on a form: its class, its instance name, its position and size

@@ -13,6 +13,8 @@ inline constexpr int kErrInvalidPicture = 481;
 inline constexpr int kErrInvalidPropertyValue = 380;
 inline constexpr int kErrTypeMismatch = 13;
 inline constexpr int kErrFileNotFound = 53;
+// A file that cannot be opened, read or written.
+inline constexpr int kErrPathFileAccess = 75;
 
 class RuntimeError : public std::runtime_error {
 public:
