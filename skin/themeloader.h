@@ -1,20 +1,19 @@
 #pragma once
 
+#include "platform/messagebox.h"
 #include "platform/picture.h"
+#include "skin/themeformat.h"
 
 #include <QString>
-#include <array>
-#include <cstdint>
+#include <functional>
 #include <vector>
 
-// Reading theme files: a 12-byte header, then image records found by scanning, each a
-// corner height and a corner width in pixels followed by a bitmap file.
+// Loading a theme file (the format is in skin/themeformat.h) into a picture list and the
+// shared corner tables, in turn with the other users of the busy flags.
 namespace basGeneral {
 
-// The most images one theme file may hold; the 1001st ends the load.
-inline constexpr int kMaxThemeImages = 1000;
-
-using CornerTable = std::array<std::int32_t, kMaxThemeImages + 1>;
+using themefile::CornerTable;
+using themefile::kMaxThemeImages;
 
 // Corner sizes in pixels of image k of the last loaded theme file. Entries past the
 // images of that file keep what earlier loads put there: the tables are never cleared.
@@ -26,5 +25,13 @@ extern CornerTable CornerHeight;
 // a file under 100 bytes loads nothing. A failure ends the load where it is and shows
 // the reason in a message box; the call itself never raises.
 void LoadThemeFile(QString path, std::vector<platform::PicturePtr>& list);
+
+// How a load reports its failure: a desktop host shows the message in a message box, a
+// terminal tool prints it.
+using LoadFailureReport = std::function<void(const platform::Message&)>;
+
+// LoadThemeFile, with the failure's message handed to report instead of shown.
+void LoadThemeFile(QString path, std::vector<platform::PicturePtr>& list,
+                   const LoadFailureReport& report);
 
 } // namespace basGeneral
