@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "platform/commandline.h"
 
 #include <QCommandLineParser>

@@ -2,6 +2,7 @@
 
 #include "app/about.h"
 #include "app/centring.h"
+#include "app/controlrestore.h"
 #include "app/creditsline.h"
 #include "app/linkarea.h"
 #include "app/modelbox.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/catalogue.h"
 #include "app/screenartwork.h"
+#include "catalogue/catalogue.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "app/modelbox.h"
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

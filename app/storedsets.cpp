@@ -9,19 +9,6 @@
 #include <VantrelWidgets/units.h>
 
 namespace app {
-namespace {
-
-const platform::StoredControl* storedControl(const platform::StoredForm& storedSets,
-                                             const QWidget& control)
-{
-    for (const platform::StoredControl& stored : storedSets.controls) {
-        if (stored.name == control.objectName())
-            return &stored;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 platform::StoredForm form1StoredSets()
 {
@@ -30,29 +17,6 @@ platform::StoredForm form1StoredSets()
     } catch (const platform::RuntimeError&) {
         return {};
     }
-}
-
-void restoreButton(ctlButton& button, const platform::StoredForm& storedSets)
-{
-    const platform::StoredControl* stored = storedControl(storedSets, button);
-    if (!stored) {
-        button.InitProperties();
-        return;
-    }
-    platform::place(button, {stored->left, stored->top, stored->width, stored->height});
-    button.ReadProperties(stored->properties);
-}
-
-void restoreDisplay(marquee::Display& display, const platform::StoredForm& storedSets)
-{
-    const platform::StoredControl* stored = storedControl(storedSets, display);
-    if (!stored) {
-        display.InitProperties();
-        return;
-    }
-    display.move(platform::pixelsFromTwips(stored->left), platform::pixelsFromTwips(stored->top));
-    display.setWidthTwips(stored->width);
-    display.ReadProperties(stored->properties);
 }
 
 } // namespace app

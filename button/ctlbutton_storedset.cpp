@@ -3,41 +3,18 @@
 #include "button/captionlabel.h"
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
+#include "button/storedkeys.h"
 #include "button/storedvalues.h"
 #include "platform/colour.h"
 #include "platform/propertybag.h"
-
-#include <exception>
+#include "platform/storedsetreading.h"
 
 namespace {
 
-const QString kNoSliceNumbers = QStringLiteral("0,0,0,0,0,0,0,0");
-
-// A step of reading that fails, whether in reading or in applying, is skipped.
-template <typename Step> void skippingFailure(Step step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
-// Applies the stored value, converted to the wanted type.
-template <typename Convert, typename Apply>
-void readStep(const platform::PropertyBag& bag, const QString& name, const QVariant& fallback,
-              Convert convert, Apply apply)
-{
-    skippingFailure([&] { apply(convert(bag.readProperty(name, fallback))); });
-}
-
-QVariant int16Value(std::int16_t value)
-{
-    return QVariant::fromValue<qint16>(value);
-}
-QVariant int32Value(std::int32_t value)
-{
-    return QVariant::fromValue<qint32>(value);
-}
+using platform::int16Value;
+using platform::int32Value;
+using platform::readStep;
+namespace keys = button::stored;
 
 void writePicture(platform::PropertyBag& bag, const QString& name,
                   const platform::PicturePtr& picture)
@@ -55,36 +32,37 @@ void ctlButton::InitProperties()
 
 void ctlButton::ReadProperties(const platform::PropertyBag& PropBag)
 {
-    readStep(PropBag, "Font", host().ambientFont(*this), button::toFont,
+    readStep(PropBag, keys::kFont, host().ambientFont(*this), button::toFont,
              [this](const QFont& font) { d->demo_caption->setFont(font); });
-    readStep(PropBag, "PicState1", {}, button::toPicture,
+    readStep(PropBag, keys::kPicState1, {}, button::toPicture,
              [this](const platform::PicturePtr& p) { d->PicState1 = p; });
-    readStep(PropBag, "PicState2", {}, button::toPicture,
+    readStep(PropBag, keys::kPicState2, {}, button::toPicture,
              [this](const platform::PicturePtr& p) { d->PicState2 = p; });
-    readStep(PropBag, "PicState3", {}, button::toPicture,
+    readStep(PropBag, keys::kPicState3, {}, button::toPicture,
              [this](const platform::PicturePtr& p) { d->PicState3 = p; });
     // A stored picture is taken as it is; when there is none the member holds an empty one.
-    readStep(PropBag, "BtnPicture", {}, button::toPicture, [this](const platform::PicturePtr& p) {
-        d->ButtonPicture = p ? p : std::make_shared<platform::Picture>();
-    });
-    readStep(PropBag, "theme_file_no", int16Value(0), platform::toInt16,
+    readStep(PropBag, keys::kBtnPicture, {}, button::toPicture,
+             [this](const platform::PicturePtr& p) {
+                 d->ButtonPicture = p ? p : std::make_shared<platform::Picture>();
+             });
+    readStep(PropBag, keys::kThemeFileNo, int16Value(keys::kThemeNumberDefault), platform::toInt16,
              [this](std::int16_t v) { d->theme_file_no = v; });
-    readStep(PropBag, "Enabled", int16Value(0), platform::toBoolean,
+    readStep(PropBag, keys::kEnabled, int16Value(keys::kEnabledReadDefault), platform::toBoolean,
              [this](bool v) { QWidget::setEnabled(v); });
-    readStep(PropBag, "theme_no", int16Value(0), platform::toInt16,
+    readStep(PropBag, keys::kThemeNo, int16Value(keys::kThemeNumberDefault), platform::toInt16,
              [this](std::int16_t v) { d->theme_no = v; });
-    readStep(PropBag, "Caption", host().displayName(*this), platform::toText,
+    readStep(PropBag, keys::kCaption, host().displayName(*this), platform::toText,
              [this](const QString& v) { d->demo_caption->setText(v); });
-    readStep(PropBag, "Forecolor", int32Value(0), platform::toInt32,
+    readStep(PropBag, keys::kForecolor, int32Value(keys::kForecolorDefault), platform::toInt32,
              [this](std::int32_t v) { d->demo_caption->setForeColour(v); });
-    readStep(PropBag, "Backcolor", int32Value(platform::kButtonFace), platform::toInt32,
+    readStep(PropBag, keys::kBackcolor, int32Value(keys::kBackcolorDefault), platform::toInt32,
              [this](std::int32_t v) { d->demo_caption->setBackColour(v); });
-    readStep(PropBag, "ToolbarMode", QStringLiteral("0"), platform::toBoolean,
+    readStep(PropBag, keys::kToolbarMode, QString(keys::kFalseText), platform::toBoolean,
              [this](bool v) { d->ToolbarMode = v; });
-    readStep(PropBag, "Skin_Cords", kNoSliceNumbers, platform::toText,
+    readStep(PropBag, keys::kSkinCords, QString(keys::kNoSliceNumbers), platform::toText,
              [this](const QString& v) { d->Skin_Cords = v; });
 
-    skippingFailure([this] {
+    platform::skippingFailure([this] {
         if (d->PicState1)
             SetSkin(d->PicState1, d->PicState2, d->PicState3, d->Skin_Cords, d->theme_file_no,
                     d->theme_no, true);
@@ -97,19 +75,23 @@ void ctlButton::WriteProperties(platform::PropertyBag& PropBag)
 {
     // The pictures and Skin_Cords saved are those of the current size, shown or not.
     handlePendingResize(size());
-    PropBag.writeProperty("Font", d->demo_caption->font());
-    PropBag.writeProperty("theme_file_no", int16Value(d->theme_file_no), int16Value(0));
-    PropBag.writeProperty("theme_no", int16Value(d->theme_no), int16Value(0));
-    PropBag.writeProperty("Forecolor", int32Value(d->demo_caption->foreColour()), int32Value(0));
-    PropBag.writeProperty("Backcolor", int32Value(d->demo_caption->backColour()),
-                          int32Value(platform::kButtonFace));
-    PropBag.writeProperty("Caption", d->demo_caption->text(), host().displayName(*this));
-    PropBag.writeProperty("Enabled", int32Value(Enabled() ? -1 : 0), QStringLiteral("0"));
-    PropBag.writeProperty("ToolbarMode", d->ToolbarMode);
-    writePicture(PropBag, "PicState1", d->PicState1);
-    writePicture(PropBag, "PicState2", d->PicState2);
-    writePicture(PropBag, "PicState3", d->PicState3);
-    PropBag.writeProperty("Skin_Cords", d->Skin_Cords, kNoSliceNumbers);
-    writePicture(PropBag, "BtnPicture", d->HasPicture ? d->ButtonPicture : nullptr);
+    PropBag.writeProperty(keys::kFont, d->demo_caption->font());
+    PropBag.writeProperty(keys::kThemeFileNo, int16Value(d->theme_file_no),
+                          int16Value(keys::kThemeNumberDefault));
+    PropBag.writeProperty(keys::kThemeNo, int16Value(d->theme_no),
+                          int16Value(keys::kThemeNumberDefault));
+    PropBag.writeProperty(keys::kForecolor, int32Value(d->demo_caption->foreColour()),
+                          int32Value(keys::kForecolorDefault));
+    PropBag.writeProperty(keys::kBackcolor, int32Value(d->demo_caption->backColour()),
+                          int32Value(keys::kBackcolorDefault));
+    PropBag.writeProperty(keys::kCaption, d->demo_caption->text(), host().displayName(*this));
+    PropBag.writeProperty(keys::kEnabled, int32Value(Enabled() ? -1 : 0),
+                          QString(keys::kFalseText));
+    PropBag.writeProperty(keys::kToolbarMode, d->ToolbarMode);
+    writePicture(PropBag, keys::kPicState1, d->PicState1);
+    writePicture(PropBag, keys::kPicState2, d->PicState2);
+    writePicture(PropBag, keys::kPicState3, d->PicState3);
+    PropBag.writeProperty(keys::kSkinCords, d->Skin_Cords, QString(keys::kNoSliceNumbers));
+    writePicture(PropBag, keys::kBtnPicture, d->HasPicture ? d->ButtonPicture : nullptr);
     Draw(false, 0);
 }

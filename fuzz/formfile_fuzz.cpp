@@ -2,14 +2,13 @@
 // marquee it describes as the main window does: placed at its stored size, then its
 // stored set read. What was restored is written back, as a designer saves a form.
 
+#include "app/controlrestore.h"
 #include "button/ctlbutton.h"
 #include "marquee/display.h"
 #include "platform/eventpump.h"
 #include "platform/formfile.h"
 #include "platform/messagebox.h"
 #include "platform/runtimeerror.h"
-#include "platform/twipsplacement.h"
-#include "platform/units.h"
 
 #include <QApplication>
 #include <cstddef>
@@ -19,27 +18,15 @@
 
 namespace {
 
-platform::StoredControl restoredButton(const platform::StoredControl& stored)
+template <typename Control, typename Restore>
+platform::StoredControl restoredAndSaved(const platform::StoredControl& stored, Restore restore)
 {
-    ctlButton button;
-    button.setObjectName(stored.name);
-    platform::place(button, {stored.left, stored.top, stored.width, stored.height});
-    button.ReadProperties(stored.properties);
+    Control control;
+    control.setObjectName(stored.name);
+    restore(control, stored);
     platform::StoredControl saved = stored;
     saved.properties = {};
-    button.WriteProperties(saved.properties);
-    return saved;
-}
-
-platform::StoredControl restoredDisplay(const platform::StoredControl& stored)
-{
-    marquee::Display display;
-    display.setObjectName(stored.name);
-    display.setWidthTwips(stored.width);
-    display.ReadProperties(stored.properties);
-    platform::StoredControl saved = stored;
-    saved.properties = {};
-    display.WriteProperties(saved.properties);
+    control.WriteProperties(saved.properties);
     return saved;
 }
 
@@ -66,9 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::StoredForm saved{form.name, {}};
     for (const platform::StoredControl& stored : form.controls) {
         if (stored.className == QLatin1String("ctlButton"))
-            saved.controls.push_back(restoredButton(stored));
+            saved.controls.push_back(restoredAndSaved<ctlButton>(
+                stored, [](ctlButton& button, const platform::StoredControl& set) {
+                    app::restoreButton(button, set);
+                }));
         else if (stored.className == QLatin1String("Display"))
-            saved.controls.push_back(restoredDisplay(stored));
+            saved.controls.push_back(restoredAndSaved<marquee::Display>(
+                stored, [](marquee::Display& display, const platform::StoredControl& set) {
+                    app::restoreDisplay(display, set);
+                }));
     }
     platform::formFromText(platform::formToText(saved));
     return 0;

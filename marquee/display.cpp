@@ -6,41 +6,27 @@
 #include "marquee/glyphtable.h"
 #include "marquee/ledpalette.h"
 #include "marquee/scrollline.h"
+#include "marquee/storedkeys.h"
 #include "platform/runtimeerror.h"
+#include "platform/storedsetreading.h"
 #include "platform/units.h"
 
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cstring>
-#include <exception>
 
 namespace marquee {
 namespace {
 
 constexpr int kNewControlWidthTwips = 2400;
-constexpr std::int16_t kStoredCellsDefault = 10;
-constexpr std::int32_t kStoredColorDefault = 255;
 constexpr int kBlackCell = -1;
 constexpr int kUnknownCell = -2;
 
-QVariant int16Value(std::int16_t value)
-{
-    return QVariant::fromValue(value);
-}
-QVariant int32Value(std::int32_t value)
-{
-    return QVariant::fromValue(value);
-}
-
-// Reading a stored set skips a step that fails and goes on with the next.
-template <typename Step> void skippingFailure(Step step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
+using platform::int16Value;
+using platform::int32Value;
+using platform::skippingFailure;
+namespace keys = stored;
 
 QSize pixelSizeOf(int widthTwips, int heightTwips)
 {
@@ -190,8 +176,8 @@ void Display::InitProperties()
 void Display::ReadProperties(const platform::PropertyBag& bag)
 {
     skippingFailure([&] {
-        const std::int16_t cells =
-            platform::toInt16(bag.readProperty("Characters", int16Value(kStoredCellsDefault)));
+        const std::int16_t cells = platform::toInt16(
+            bag.readProperty(keys::kCharacters, int16Value(keys::kCharactersDefault)));
         if (cells < 0 || cells > kMaxCells)
             throw platform::RuntimeError(
                 platform::kErrInvalidPropertyValue,
@@ -199,28 +185,33 @@ void Display::ReadProperties(const platform::PropertyBag& bag)
         d->cells = cells;
     });
     skippingFailure([&] {
-        d->color = platform::toInt32(bag.readProperty("Color", int32Value(kStoredColorDefault)));
+        d->color =
+            platform::toInt32(bag.readProperty(keys::kColor, int32Value(keys::kColorDefault)));
     });
-    skippingFailure(
-        [&] { d->caption = platform::toText(bag.readProperty("Caption", QString(kControlName))); });
+    skippingFailure([&] {
+        d->caption = platform::toText(bag.readProperty(keys::kCaption, QString(kControlName)));
+    });
     // The stored rate and state go to the timer as they are, without the setters'
     // adjustments to 1.
     skippingFailure([&] {
-        d->tmrScroll.setInterval(platform::toInt16(bag.readProperty("ScrollRate", int16Value(1))));
+        d->tmrScroll.setInterval(platform::toInt16(
+            bag.readProperty(keys::kScrollRate, int16Value(keys::kScrollRateDefault))));
     });
-    skippingFailure(
-        [&] { d->tmrScroll.setEnabled(platform::toBoolean(bag.readProperty("Scroll", false))); });
+    skippingFailure([&] {
+        d->tmrScroll.setEnabled(platform::toBoolean(bag.readProperty(keys::kScroll, false)));
+    });
     skippingFailure([&] { RecolorPalette(d->color); });
     skippingFailure([&] { RenderDisplay(); });
 }
 
 void Display::WriteProperties(platform::PropertyBag& bag) const
 {
-    bag.writeProperty("Characters", int16Value(d->cells), int16Value(kStoredCellsDefault));
-    bag.writeProperty("Color", int32Value(d->color), int32Value(kStoredColorDefault));
-    bag.writeProperty("Caption", QString(kControlName));
-    bag.writeProperty("ScrollRate", int16Value(1));
-    bag.writeProperty("Scroll", int16Value(platform::kFalse));
+    bag.writeProperty(keys::kCharacters, int16Value(d->cells),
+                      int16Value(keys::kCharactersDefault));
+    bag.writeProperty(keys::kColor, int32Value(d->color), int32Value(keys::kColorDefault));
+    bag.writeProperty(keys::kCaption, QString(kControlName));
+    bag.writeProperty(keys::kScrollRate, int16Value(keys::kScrollRateDefault));
+    bag.writeProperty(keys::kScroll, int16Value(platform::kFalse));
 }
 
 void Display::setWidthTwips(int widthTwips)

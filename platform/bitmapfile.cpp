@@ -1,10 +1,10 @@
 #include "platform/bitmapfile.h"
 
 #include "platform/runtimeerror.h"
+#include "platform/savefile.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace platform {
@@ -228,11 +228,9 @@ QByteArray bitmapFileBytes(const Picture& picture)
 void SavePicture(const Picture& picture, const QString& path)
 {
     const QByteArray bytes = bitmapFileBytes(picture);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw RuntimeError(
-            kErrPathFileAccess,
-            QStringLiteral("Path/File access error: %1: %2").arg(path, file.errorString()));
+    if (const auto failure = saveWholeFile(path, bytes))
+        throw RuntimeError(kErrPathFileAccess,
+                           QStringLiteral("Path/File access error: %1: %2").arg(path, *failure));
 }
 
 } // namespace platform

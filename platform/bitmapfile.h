@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <VantrelWidgets/picture.h>
+#include <VantrelWidgets/runtimeerror.h>
 #include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 
@@ -15,9 +16,6 @@ namespace platform {
 /// The most pixels a decoded bitmap may have unless the caller allows fewer: 64 MB of
 /// 32-bit pixels, far beyond any skin, small enough to refuse a forged header.
 inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 24;
-
-/// The error a file that cannot be opened, read or written raises.
-inline constexpr int kErrPathFileAccess = 75;
 
 /// The longest side a bitmap may have; the skin stretch works in 16-bit coordinates.
 inline constexpr std::int32_t kMaxBitmapSide = 32767;

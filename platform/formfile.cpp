@@ -1,13 +1,13 @@
 #include "platform/formfile.h"
 
 #include "platform/runtimeerror.h"
+#include "platform/savefile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <cmath>
 #include <limits>
 
@@ -367,11 +367,9 @@ StoredForm formFromText(const QByteArray& text)
 void saveFormFile(const QString& path, const StoredForm& form)
 {
     const QByteArray text = formToText(form);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw RuntimeError(
-            kErrPathFileAccess,
-            QStringLiteral("Cannot save the form file %1: %2").arg(path, file.errorString()));
+    if (const auto failure = saveWholeFile(path, text))
+        throw RuntimeError(kErrPathFileAccess,
+                           QStringLiteral("Cannot save the form file %1: %2").arg(path, *failure));
 }
 
 StoredForm loadFormFile(const QString& path)

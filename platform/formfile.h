@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <VantrelWidgets/propertybag.h>
+#include <VantrelWidgets/runtimeerror.h>
 #include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 #include <vector>
@@ -13,7 +14,6 @@
 /// read a form file and a change to one property shows as a change of a few lines.
 namespace platform {
 
-inline constexpr int kErrPathFileAccess = 75;
 /// The error text that holds no form, or no stored set, raises.
 inline constexpr int kErrInvalidFileFormat = 321;
 

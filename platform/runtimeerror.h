@@ -22,6 +22,8 @@ inline constexpr int kErrInvalidPropertyValue = 380;
 inline constexpr int kErrTypeMismatch = 13;
 /// A file that does not exist ("File not found").
 inline constexpr int kErrFileNotFound = 53;
+/// A file that cannot be opened, read or written ("Path/File access error").
+inline constexpr int kErrPathFileAccess = 75;
 
 /// A numbered error, raised as an exception; what() is its description.
 class VANTRELWIDGETS_EXPORT RuntimeError : public std::runtime_error {

@@ -25,11 +25,12 @@ struct SkinSet {
 };
 
 // Round-cornered glossy bars in a thin dark-grey frame: light grey over black, glowing
-// green (A) or blue (B) under the pointer, darker grey when pressed.
-SkinSet drawSkinSetA();
-SkinSet drawSkinSetB();
+// green (A) or blue (B) under the pointer, darker grey when pressed. The program stores
+// each set at its button's size; the gallery draws them at other sizes.
+SkinSet drawSkinSetA(QSize size = kSkinSetASize);
+SkinSet drawSkinSetB(QSize size = kSkinSetBSize);
 // The red close button: one glossy red face for normal and hover, a dark face in a red
 // frame when pressed. The background paints its close glyph with the same face.
-SkinSet drawSkinSetC();
+SkinSet drawSkinSetC(QSize size = kSkinSetCSize);
 
 } // namespace artwork

@@ -1,5 +1,10 @@
 #include "resources/form1storedform.h"
 
+#include "button/storedkeys.h"
+#include "marquee/storedkeys.h"
+#include "platform/colour.h"
+#include "platform/storedsetreading.h"
+#include "platform/units.h"
 #include "resources/buttonskins.h"
 
 #include <QFont>
@@ -9,6 +14,11 @@
 
 namespace artwork {
 namespace {
+
+using platform::int16Value;
+using platform::int32Value;
+namespace buttonKeys = button::stored;
+namespace displayKeys = marquee::stored;
 
 constexpr char kButtonClass[] = "ctlButton";
 constexpr char kDisplayClass[] = "Display";
@@ -51,16 +61,6 @@ QFont captionFont(const CaptionFont& font)
     return stored;
 }
 
-QVariant int16Value(std::int16_t value)
-{
-    return QVariant::fromValue<qint16>(value);
-}
-
-QVariant int32Value(std::int32_t value)
-{
-    return QVariant::fromValue<qint32>(value);
-}
-
 QVariant pictureValue(const QImage& image)
 {
     return QVariant::fromValue(platform::makePicture(image));
@@ -86,19 +86,19 @@ platform::StoredControl storedButton(const ButtonSet& set)
 {
     platform::StoredControl control = placed(kButtonClass, set.name, set.extent);
     platform::PropertyBag& bag = control.properties;
-    bag.writeProperty("Font", captionFont(set.font));
-    bag.writeProperty("theme_file_no", int16Value(set.themeFileNo));
+    bag.writeProperty(buttonKeys::kFont, captionFont(set.font));
+    bag.writeProperty(buttonKeys::kThemeFileNo, int16Value(set.themeFileNo));
     if (set.themeNo)
-        bag.writeProperty("theme_no", int16Value(*set.themeNo));
-    bag.writeProperty("Forecolor", int32Value(set.foreColour));
-    bag.writeProperty("Caption", QString::fromLatin1(set.caption));
+        bag.writeProperty(buttonKeys::kThemeNo, int16Value(*set.themeNo));
+    bag.writeProperty(buttonKeys::kForecolor, int32Value(set.foreColour));
+    bag.writeProperty(buttonKeys::kCaption, QString::fromLatin1(set.caption));
     if (set.enabled)
-        bag.writeProperty("Enabled", int32Value(platform::kTrue));
-    bag.writeProperty("ToolbarMode", false);
-    bag.writeProperty("PicState1", pictureValue(set.skin->normal));
-    bag.writeProperty("PicState2", pictureValue(set.skin->hover));
-    bag.writeProperty("PicState3", pictureValue(set.skin->pressed));
-    bag.writeProperty("Skin_Cords", QString::fromLatin1(set.skinCords));
+        bag.writeProperty(buttonKeys::kEnabled, int32Value(platform::kTrue));
+    bag.writeProperty(buttonKeys::kToolbarMode, false);
+    bag.writeProperty(buttonKeys::kPicState1, pictureValue(set.skin->normal));
+    bag.writeProperty(buttonKeys::kPicState2, pictureValue(set.skin->hover));
+    bag.writeProperty(buttonKeys::kPicState3, pictureValue(set.skin->pressed));
+    bag.writeProperty(buttonKeys::kSkinCords, QString::fromLatin1(set.skinCords));
     return control;
 }
 
@@ -107,11 +107,11 @@ platform::StoredControl storedDisplay()
     constexpr Extent kDisplay1{240, 7680, 6240, 330, 11007, 582};
     platform::StoredControl control = placed(kDisplayClass, "Display1", kDisplay1);
     platform::PropertyBag& bag = control.properties;
-    bag.writeProperty("Characters", int16Value(26));
-    bag.writeProperty("Color", int32Value(platform::rgbValue(255, 255, 0)));
-    bag.writeProperty("Caption", QStringLiteral("Display"));
-    bag.writeProperty("ScrollRate", int16Value(1));
-    bag.writeProperty("Scroll", int16Value(platform::kFalse));
+    bag.writeProperty(displayKeys::kCharacters, int16Value(26));
+    bag.writeProperty(displayKeys::kColor, int32Value(platform::rgbValue(255, 255, 0)));
+    bag.writeProperty(displayKeys::kCaption, QStringLiteral("Display"));
+    bag.writeProperty(displayKeys::kScrollRate, int16Value(displayKeys::kScrollRateDefault));
+    bag.writeProperty(displayKeys::kScroll, int16Value(platform::kFalse));
     return control;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <QFont>
 #include <QImage>

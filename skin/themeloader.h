@@ -1,22 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <VantrelWidgets/messagebox.h>
 #include <VantrelWidgets/picture.h>
+#include <VantrelWidgets/themeformat.h>
 #include <VantrelWidgets/vantrelwidgets_export.h>
-#include <array>
-#include <cstdint>
+#include <functional>
 #include <vector>
 
 /// \file
-/// Reading theme files: a 12-byte header, then image records found by scanning, each a
-/// corner height and a corner width in pixels followed by a bitmap file.
+/// Loading a theme file (its format is in themeformat.h) into a picture list and the
+/// shared corner tables, in turn with the other users of the busy flags.
 namespace basGeneral {
 
-/// The most images one theme file may hold; the 1001st ends the load.
-inline constexpr int kMaxThemeImages = 1000;
-
-/// A table of corner sizes in pixels, indexed by image number 0 to 1000.
-using CornerTable = std::array<std::int32_t, kMaxThemeImages + 1>;
+using themefile::CornerTable;
+using themefile::kMaxThemeImages;
 
 /// Corner sizes in pixels of image k of the last loaded theme file. Entries past the
 /// images of that file keep what earlier loads put there: the tables are never cleared.
@@ -39,5 +37,13 @@ VANTRELWIDGETS_EXPORT extern CornerTable CornerHeight;
 /// failing image stays null.
 /// Style k of a theme file is images 3k+1 (normal), 3k+2 (hover) and 3k+3 (pressed).
 VANTRELWIDGETS_EXPORT void LoadThemeFile(QString path, std::vector<platform::PicturePtr>& list);
+
+/// How a load reports its failure: a desktop host shows the message in a message box, a
+/// terminal tool prints it.
+using LoadFailureReport = std::function<void(const platform::Message&)>;
+
+/// LoadThemeFile, with the failure's message handed to report instead of shown.
+VANTRELWIDGETS_EXPORT void LoadThemeFile(QString path, std::vector<platform::PicturePtr>& list,
+                                         const LoadFailureReport& report);
 
 } // namespace basGeneral

@@ -1,8 +1,9 @@
 #include "artwork.h"
 
+#include "resources/glossyface.h"
+
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace themeart {
 namespace {
@@ -34,23 +35,22 @@ QLinearGradient verticalGradient(QRectF area, QColor top, QColor bottom)
     return gradient;
 }
 
+// Without smoothing, the corners hold only face colours and exact magenta.
+QImage keyedFace(QSize size, const QGradientStops& body, QColor frame, int radius)
+{
+    return artwork::drawGlossyFace(size, {body, frame, qreal(radius), kKey, false});
+}
+
 } // namespace
 
 QImage roundedFace(QColor colour, Face face, QSize size, int radius)
 {
-    QImage image = canvas(size, kKey);
     const QColor body = shaded(colour, face);
-    const QRectF area = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QColor top = body.lighter(140);
     QColor bottom = body.darker(130);
     if (face == Face::Pressed)
         std::swap(top, bottom);
-    // Without smoothing, the corners hold only face colours and exact magenta.
-    QPainter painter(&image);
-    painter.setPen(QPen(body.darker(180), 1));
-    painter.setBrush(verticalGradient(area, top, bottom));
-    painter.drawRoundedRect(area, radius, radius);
-    return image;
+    return keyedFace(size, {{0, top}, {1, bottom}}, body.darker(180), radius);
 }
 
 QImage flatFace(QColor colour, Face face, QSize size)
@@ -96,14 +96,12 @@ QImage bevelFace(QColor colour, Face face, QSize size)
 
 QImage glassFace(QColor colour, Face face, QSize size, int radius)
 {
-    QImage image = canvas(size, kKey);
     const QColor body = shaded(colour, face);
+    QImage image = keyedFace(
+        size, {{0, body.darker(face == Face::Pressed ? 140 : 110)}, {1, body.lighter(150)}},
+        body.darker(220), radius);
     const QRectF area = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainter painter(&image);
-    painter.setPen(QPen(body.darker(220), 1));
-    painter.setBrush(
-        verticalGradient(area, body.darker(face == Face::Pressed ? 140 : 110), body.lighter(150)));
-    painter.drawRoundedRect(area, radius, radius);
     const QRectF gloss = area.adjusted(2, 2, -2, -area.height() / 2);
     painter.setPen(Qt::NoPen);
     painter.setBrush(verticalGradient(gloss, body.lighter(face == Face::Pressed ? 125 : 175),

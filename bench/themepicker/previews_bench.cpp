@@ -6,8 +6,8 @@
 #include "platform/propertypagehost.h"
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
+#include "skin/themeformat.h"
 #include "skin/themeloader.h"
-#include "themepack.h"
 #include "themepicker/filelistbox.h"
 #include "themepicker/shtstyles.h"
 
@@ -32,7 +32,7 @@ public:
 // Faces of the shipped themes' usual size: a rounded body with a rim, 5-pixel corners.
 QByteArray themeBytes()
 {
-    std::vector<xbn::PackedImage> images;
+    std::vector<themefile::Image> images;
     for (int i = 0; i < 3 * kStyles; ++i) {
         QImage face(48, 22, QImage::Format_RGB32);
         face.fill(Qt::magenta);
@@ -44,7 +44,7 @@ QByteArray themeBytes()
         painter.end();
         images.push_back({platform::bitmapFileBytes(platform::Picture(face)), 5, 5});
     }
-    return xbn::themeFileBytes(images);
+    return themefile::fileBytes(images);
 }
 
 struct Fixture {

@@ -1,4 +1,4 @@
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "finderwindow.h"
 #include "platform/urlopener.h"
 

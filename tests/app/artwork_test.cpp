@@ -1,4 +1,4 @@
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "resources/aboutcard.h"
 #include "resources/artwork.h"
 #include "resources/background.h"

@@ -1,4 +1,4 @@
-#include "app/catalogue"
+#include "catalogue/catalogue"
 
 #include <gtest/gtest.h>
 #include <set>

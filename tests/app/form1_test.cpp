@@ -1,6 +1,6 @@
-#include "app/catalogue.h"
 #include "app/creditsline.h"
 #include "button/ctlbutton.h"
+#include "catalogue/catalogue.h"
 #include "finderwindow.h"
 #include "marquee/display.h"
 #include "platform/fontsubstitutes.h"

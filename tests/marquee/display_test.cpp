@@ -5,6 +5,7 @@
 #include "platform/colour.h"
 #include "platform/formfile.h"
 #include "platform/runtimeerror.h"
+#include "support/errornumber.h"
 #include "support/screenpixels.h"
 
 #include <QCoreApplication>
@@ -29,16 +30,6 @@ inline void PrintTo(const QStringList& list, std::ostream* out)
 namespace {
 
 using marquee::Display;
-
-int errorNumberOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const platform::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 QImage cellOf(const QImage& strip, int index)
 {

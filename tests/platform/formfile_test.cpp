@@ -1,5 +1,6 @@
 #include "platform/formfile.h"
 #include "platform/runtimeerror.h"
+#include "support/errornumber.h"
 
 #include <QFile>
 #include <QImage>
@@ -94,17 +95,6 @@ StoredForm sampleForm()
     form.name = "Form1";
     form.controls = {button, display};
     return form;
-}
-
-int errorNumberOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const platform::RuntimeError& e) {
-        EXPECT_FALSE(e.description().isEmpty());
-        return e.number();
-    }
-    return 0;
 }
 
 TEST(FormFile, TextRoundTripKeepsEveryValue)

@@ -1,5 +1,6 @@
 #include "platform/propertybag.h"
 #include "platform/runtimeerror.h"
+#include "support/errornumber.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -19,16 +20,6 @@ QVariant int32(int v)
 QVariant text(const char* v)
 {
     return QVariant(QString::fromUtf8(v));
-}
-
-int errorNumberOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const platform::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 TEST(PropertyBag, NamesMatchInAnyCaseAndAreKeptInLowerCase)

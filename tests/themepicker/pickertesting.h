@@ -7,8 +7,8 @@
 #include "platform/propertypagehost.h"
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
+#include "skin/themeformat.h"
 #include "support/messagerecorder.h"
-#include "themepack.h"
 #include "themepicker/filelistbox.h"
 #include "themepicker/shtstyles.h"
 #include "themepicker/styleface.h"
@@ -77,14 +77,14 @@ inline int cornerHeightOf(int i)
 // first image gets colour index `firstColour`.
 inline QByteArray themeBytes(int images, int firstColour = 1)
 {
-    std::vector<xbn::PackedImage> packed;
+    std::vector<themefile::Image> packed;
     for (int i = firstColour; i < firstColour + images; ++i) {
         QImage image(32, 16, QImage::Format_RGB32);
         image.fill(QColor::fromRgb(imageColour(i)));
         packed.push_back({platform::bitmapFileBytes(platform::Picture(image)), cornerWidthOf(i),
                           cornerHeightOf(i)});
     }
-    return xbn::themeFileBytes(packed);
+    return themefile::fileBytes(packed);
 }
 
 inline void writeFile(const QString& path, const QByteArray& bytes)

@@ -1,11 +1,13 @@
 // A window of skinned buttons in their usual variations, to look at their faces: several
 // skins and sizes, with and without picture, disabled, in toolbar mode and without skin.
-#include "skinartwork.h"
+#include "buttonicon.h"
+#include "resources/buttonskins.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 #include <VantrelWidgets/ctlbutton.h>
+#include <VantrelWidgets/picture.h>
 #include <functional>
 
 namespace {
@@ -22,7 +24,7 @@ QString skinCords(QSize pixels, int corner)
 struct Sample {
     QString caption;
     QRect geometry;
-    std::function<gallery::SkinSet(QSize)> skin; // none: a plain bevel
+    std::function<artwork::SkinSet(QSize)> skin; // none: a plain bevel
     std::function<void(ctlButton&)> dress;
 };
 
@@ -39,8 +41,10 @@ void place(QWidget& window, QLabel& clicked, const Sample& sample)
     // Last, so that the stretched pictures take the background colour set above.
     if (sample.skin) {
         const QSize design(40, 20);
-        const gallery::SkinSet set = sample.skin(design);
-        button->SetSkin(set[0], set[1], set[2], skinCords(design, kSkinCorner), 0, 0, false);
+        const artwork::SkinSet set = sample.skin(design);
+        button->SetSkin(platform::makePicture(set.normal), platform::makePicture(set.hover),
+                        platform::makePicture(set.pressed), skinCords(design, kSkinCorner), 0, 0,
+                        false);
     }
     QObject::connect(button, &ctlButton::Click, &clicked, [&clicked, button] {
         clicked.setText(QStringLiteral("Click: ") + button->Caption());
@@ -80,67 +84,67 @@ int main(int argc, char** argv)
     const auto buttonFace = [](ctlButton& b) { b.setBackColor(platform::kButtonFace); };
 
     const std::vector<Sample> samples{
-        {"Exit", {16, 16, 81, 33}, gallery::greySet, green},
-        {"About", {112, 16, 81, 33}, gallery::greySet, green},
-        {"Select Brand", {208, 16, 129, 25}, gallery::blueGlowSet, yellow},
+        {"Exit", {16, 16, 81, 33}, artwork::drawSkinSetA, green},
+        {"About", {112, 16, 81, 33}, artwork::drawSkinSetA, green},
+        {"Select Brand", {208, 16, 129, 25}, artwork::drawSkinSetB, yellow},
         {"Select Model",
          {352, 16, 129, 25},
-         gallery::blueGlowSet,
+         artwork::drawSkinSetB,
          [](ctlButton& b) {
              b.setForeColor(8454143);
              b.setEnabled(false);
          }},
         {"X",
          {496, 16, 25, 17},
-         gallery::redSet,
+         artwork::drawSkinSetC,
          [](ctlButton& b) {
              b.setFont(boldFont(9.75));
              b.setForeColor(65535);
          }},
         {"Large button",
          {16, 72, 240, 60},
-         gallery::greySet,
+         artwork::drawSkinSetA,
          [](ctlButton& b) {
              b.setFont(boldFont(14));
              b.setForeColor(0xFFFFFF);
          }},
         {"Toolbar",
          {272, 72, 81, 33},
-         gallery::greySet,
+         artwork::drawSkinSetA,
          [](ctlButton& b) { b.setToolbarMode(true); }},
         {"Plain", {368, 72, 100, 30}, nullptr, buttonFace},
         {"Open",
          {16, 150, 140, 44},
-         gallery::greySet,
+         artwork::drawSkinSetA,
          [&](ctlButton& b) {
              b.setForeColor(0xFFFFFF);
              b.setButtonPicture(gallery::drawIcon(32));
          }},
         {"Save",
          {176, 150, 90, 90},
-         gallery::blueGlowSet,
+         artwork::drawSkinSetB,
          [&](ctlButton& b) {
              b.setForeColor(0xFFFFFF);
              b.setButtonPicture(gallery::drawIcon(32));
          }},
         {"",
          {288, 150, 50, 50},
-         gallery::greySet,
+         artwork::drawSkinSetA,
          [&](ctlButton& b) { b.setButtonPicture(gallery::drawIcon(32)); }},
         {"A caption far too long",
          {360, 150, 70, 25},
-         gallery::greySet,
+         artwork::drawSkinSetA,
          [](ctlButton& b) { b.setForeColor(0xFFFFFF); }},
         {"Disabled picture",
          {16, 250, 160, 40},
-         gallery::greySet,
+         artwork::drawSkinSetA,
          [&](ctlButton& b) {
              b.setButtonPicture(gallery::drawIcon(24));
              b.setEnabled(false);
          }},
         {"Button face",
          {200, 250, 100, 30},
-         gallery::redSet,
+         artwork::drawSkinSetC,
          [&](ctlButton& b) {
              buttonFace(b);
              b.setForeColor(0xFFFFFF);

@@ -3,6 +3,7 @@
 #include "toolerror.h"
 
 #include <QRegularExpression>
+#include <VantrelWidgets/themeformat.h>
 
 namespace xbn {
 namespace {
@@ -40,7 +41,8 @@ ImageArgument parseImageArgument(const QString& text)
     const QRegularExpressionMatch match = corner.match(text);
     if (!match.hasMatch())
         return {text, std::nullopt};
-    return {match.captured(1), parseSize(match.captured(2), 255, QStringLiteral("corner"))};
+    return {match.captured(1),
+            parseSize(match.captured(2), themefile::kMaxCornerSize, QStringLiteral("corner"))};
 }
 
 QRgb parseColour(const QString& text)

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <VantrelWidgets/bitmapfile.h>
 #include <VantrelWidgets/runtimeerror.h>
+#include <VantrelWidgets/savefile.h>
 
 namespace xbn {
 
@@ -51,9 +51,8 @@ void writeOutputFile(const QString& path, const QByteArray& bytes, const QString
         if (sameFile(path, input))
             throw ToolError(QStringLiteral("%1: will not write over an input").arg(path));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ToolError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    if (const auto failure = platform::saveWholeFile(path, bytes))
+        throw ToolError(QStringLiteral("%1: %2").arg(path, *failure));
 }
 
 } // namespace xbn

@@ -2,12 +2,12 @@
 #include "commands.h"
 #include "files.h"
 #include "loadedtheme.h"
-#include "themepack.h"
 #include "toolerror.h"
 
 #include <QTemporaryFile>
 #include <QtEndian>
 #include <VantrelWidgets/bitmapfile.h>
+#include <VantrelWidgets/themeformat.h>
 #include <VantrelWidgets/themeloader.h>
 
 namespace xbn {
@@ -29,7 +29,8 @@ PackRequest parsePackArguments(const QStringList& arguments)
             if (++i == arguments.size())
                 throw ToolError(QStringLiteral("--corner needs WxH"),
                                 ToolError::Kind::BadArguments);
-            request.defaultCorner = parseSize(arguments[i], 255, QStringLiteral("corner"));
+            request.defaultCorner =
+                parseSize(arguments[i], themefile::kMaxCornerSize, QStringLiteral("corner"));
         } else if (argument == QLatin1String("--keep-depth")) {
             request.keepDepth = true;
         } else if (request.output.isEmpty()) {
@@ -41,9 +42,9 @@ PackRequest parsePackArguments(const QStringList& arguments)
     if (request.images.empty())
         throw ToolError(QStringLiteral("pack needs OUT.xbn and at least one IMAGE"),
                         ToolError::Kind::BadArguments);
-    if (request.images.size() > static_cast<std::size_t>(basGeneral::kMaxThemeImages))
+    if (request.images.size() > static_cast<std::size_t>(themefile::kMaxThemeImages))
         throw ToolError(
-            QStringLiteral("a theme file holds at most %1 images").arg(basGeneral::kMaxThemeImages),
+            QStringLiteral("a theme file holds at most %1 images").arg(themefile::kMaxThemeImages),
             ToolError::Kind::BadArguments);
     return request;
 }
@@ -55,7 +56,7 @@ QByteArray bitmapAsGiven(const QByteArray& bytes)
     return declared == 0 ? bytes : bytes.left(declared);
 }
 
-PackedImage packedImage(const ImageArgument& argument, const PackRequest& request)
+themefile::Image packedImage(const ImageArgument& argument, const PackRequest& request)
 {
     const Size corner = argument.corner.value_or(request.defaultCorner);
     if (corner.height < 1)
@@ -73,7 +74,7 @@ PackedImage packedImage(const ImageArgument& argument, const PackRequest& reques
 
 // Reads the packed bytes back as the program will and checks that every image comes
 // back with its corners: a record-like run of bytes inside a bitmap could mislead the scan.
-void checkReadsBack(const QByteArray& theme, const std::vector<PackedImage>& images,
+void checkReadsBack(const QByteArray& theme, const std::vector<themefile::Image>& images,
                     const QString& output)
 {
     QTemporaryFile file;
@@ -101,13 +102,13 @@ void checkReadsBack(const QByteArray& theme, const std::vector<PackedImage>& ima
 void packCommand(const QStringList& arguments, QTextStream& out)
 {
     const PackRequest request = parsePackArguments(arguments);
-    std::vector<PackedImage> images;
+    std::vector<themefile::Image> images;
     QStringList inputs;
     for (const ImageArgument& argument : request.images) {
         images.push_back(packedImage(argument, request));
         inputs += argument.path;
     }
-    const QByteArray theme = themeFileBytes(images);
+    const QByteArray theme = themefile::fileBytes(images);
     checkReadsBack(theme, images, request.output);
     writeOutputFile(request.output, theme, inputs);
     out << request.output << ": " << images.size() << " images\n";

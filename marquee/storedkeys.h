@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// The keys of a marquee's stored property set, in the order the marquee writes them, and
+// the defaults it reads and writes them with. A host that writes a marquee's set itself
+// uses the same keys, so that the marquee reads back what the host wrote.
+namespace marquee::stored {
+
+inline constexpr char kCharacters[] = "Characters";
+inline constexpr char kColor[] = "Color";
+inline constexpr char kCaption[] = "Caption";
+inline constexpr char kScrollRate[] = "ScrollRate";
+inline constexpr char kScroll[] = "Scroll";
+
+inline constexpr std::int16_t kCharactersDefault = 10;
+inline constexpr std::int32_t kColorDefault = 255;
+inline constexpr std::int16_t kScrollRateDefault = 1;
+
+} // namespace marquee::stored
