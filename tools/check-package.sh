@@ -2,7 +2,8 @@
 # Checks the Debian packages as a user meets them: lintian on every package, then (as
 # root) installs the finder with apt, asks it for a model from the terminal with no
 # display, and starts it from its desktop entry's Exec line on a virtual X display,
-# saving a screenshot.
+# saving a screenshot. Then it installs the development package and the Designer plugin
+# as a Qt developer does, and builds and runs the example program against them.
 #
 #   tools/check-package.sh [PACKAGE-FOLDER] [OUTPUT-FOLDER] [DISPLAY-NUMBER]
 #
@@ -31,11 +32,13 @@ for deb in "${debs[@]}"; do
 done
 
 finder=("$packages"/vantrel_*.deb)
+library=("$packages"/libvantrelwidgets1_*.deb)
 if [ "$(id -u)" -ne 0 ]; then
-  echo "install the finder with: sudo apt install ./${finder[0]}" >&2
+  echo "install the finder with: sudo apt install ./${library[0]} ./${finder[0]}" >&2
   exit $status
 fi
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$(realpath "${finder[0]}")" >/dev/null
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$(realpath "${library[0]}")" \
+  "$(realpath "${finder[0]}")" >/dev/null
 
 # From a terminal, with no display to open.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM vantrel --lookup 6230 | head -n 1)
@@ -71,4 +74,26 @@ if window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | he
 else
   echo "the desktop entry opened no window" >&2; status=1
 fi
+
+# As a Qt developer: the development package and the plugin, then the example against them.
+development=("$packages"/libvantrelwidgets-dev_*.deb)
+plugin=("$packages"/vantrel-designer-plugin_*.deb)
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$(realpath "${development[0]}")" \
+  "$(realpath "${plugin[0]}")" >/dev/null
+plugin_file=$(dpkg -L vantrel-designer-plugin | grep '/designer/.*\.so$')
+if readelf -d "$plugin_file" | grep -q 'NEEDED.*\[libVantrelWidgets\.so\.1\]'; then
+  echo "the installed plugin $plugin_file needs libVantrelWidgets.so.1"
+else
+  echo "the installed plugin does not link the shared library" >&2; status=1
+fi
+example=$(mktemp -d)
+cp -r examples/skinnedform "$example/source"
+if cmake -S "$example/source" -B "$example/build" >/dev/null &&
+   cmake --build "$example/build" >/dev/null &&
+   QT_QPA_PLATFORM=offscreen "$example/build/skinnedform" --self-check; then
+  echo "the example builds and runs against the installed packages"
+else
+  echo "the example does not build or run against the installed packages" >&2; status=1
+fi
+rm -rf "$example"
 exit $status
