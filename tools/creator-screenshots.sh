@@ -27,12 +27,8 @@ scratch=$(mktemp -d)
 start_virtual_screen "${VANTREL_DISPLAY:-93}" 1280 800
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The form, and a settings folder whose stored themes folder is the build's own themes.
-form="$scratch/form.ui"
-sed -n '/R"(/,/)")/p' tests/designer/designersession.cpp | sed '1s/.*R"(//; $d' >"$form"
-mkdir -p "$scratch/config/Vantrel"
-printf '[Button%%20Themes]\nPath=%s\n' "$build/app/themes" >"$scratch/config/Vantrel/Plexora.ini"
-export XDG_CONFIG_HOME="$scratch/config" HOME="$scratch"
+. "$repo/tools/formeditor.sh"
+prepare_form
 
 plugin_path=()
 [ "${VANTREL_INSTALLED_PLUGIN:-0}" = 1 ] || plugin_path=(QT_PLUGIN_PATH="$build/plugins")
@@ -67,27 +63,8 @@ xdotool mousemove 130 737 mousedown 1 mousemove 150 720 mousemove 400 300 \
 sleep 0.5
 shot 3-button-placed
 
-xdotool mousemove "${button1[@]}" click 1
-xdotool keydown ctrl mousemove "${new_button[@]}" click 1 keyup ctrl
-sleep 0.3
-xdotool mousemove "${new_button[@]}" click 3
-sleep 0.5
-shot 4-task-menu
 # "Select Button Style…" is the menu's first entry.
-xdotool mousemove $((new_button[0] + 90)) $((new_button[1] + 10)) click 1
-page=$(timeout 10 xdotool search --sync --onlyvisible --name "^Vantrel - " | head -n 1) ||
-  fail "the page did not open"
-sleep 1
-echo "page title: $(xdotool getwindowname "$page")"
-eval "$(xdotool getwindowgeometry --shell "$page")"
-shot 5-page-open
-# The second preview of the first row: style 1 of the first theme file.
-xdotool mousemove $((X + 153)) $((Y + 170)) click 1
-sleep 0.5
-shot 6-style-pressed
-xdotool key Escape
-sleep 0.5
-shot 7-styled-form
+style_two_buttons "${button1[@]}" "${new_button[@]}" 90 10 4
 
 # Save and quit: Creator ends by itself, and without a crash.
 xdotool mousemove 800 300 click 1 key ctrl+s
@@ -99,7 +76,4 @@ wait "$app_pid" || status=$?
 app_pid=
 [ "$status" = 0 ] || fail "Creator ended with status $status"
 
-[ "$(grep -c '<property name="StoredSet">' "$form")" = 4 ] || fail "the saved form lacks a stored set"
-[ "$(grep -A2 '&quot;theme_no&quot;' "$form" | grep -c '&quot;value&quot;: 1')" = 2 ] ||
-  fail "the saved form does not carry style 1 on both selected buttons"
-cp "$form" "$out/saved-form.ui"
+check_saved_form 4

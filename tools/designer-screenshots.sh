@@ -34,12 +34,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The form, and a settings folder whose stored themes folder is the build's own themes.
-form="$scratch/form.ui"
-sed -n '/R"(/,/)")/p' tests/designer/designersession.cpp | sed '1s/.*R"(//; $d' >"$form"
-mkdir -p "$scratch/config/Vantrel"
-printf '[Button%%20Themes]\nPath=%s\n' "$build/app/themes" >"$scratch/config/Vantrel/Plexora.ini"
-export XDG_CONFIG_HOME="$scratch/config" HOME="$scratch"
+. "$repo/tools/formeditor.sh"
+prepare_form
 
 QT_PLUGIN_PATH="$build/plugins" QT_QPA_PLATFORM=xcb "$designer_bin" "$form" &
 designer_pid=$!
@@ -59,27 +55,8 @@ xdotool mousemove 120 400 click --repeat 40 --delay 20 5
 sleep 0.3
 shot 2-widget-box
 
-xdotool mousemove "${button1[@]}" click 1
-xdotool keydown ctrl mousemove "${button2[@]}" click 1 keyup ctrl
-sleep 0.3
-xdotool mousemove "${button2[@]}" click 3
-sleep 0.5
-shot 3-task-menu
 # "Select Button Style…" is the menu's first entry.
-xdotool mousemove $((button2[0] + 60)) $((button2[1] + 11)) click 1
-page=$(timeout 10 xdotool search --sync --onlyvisible --name "^Vantrel - " | head -n 1) ||
-  fail "the page did not open"
-sleep 1
-echo "page title: $(xdotool getwindowname "$page")"
-eval "$(xdotool getwindowgeometry --shell "$page")"
-shot 4-page-open
-# The second preview of the first row: style 1 of the first theme file.
-xdotool mousemove $((X + 153)) $((Y + 170)) click 1
-sleep 0.5
-shot 5-style-pressed
-xdotool key Escape
-sleep 0.5
-shot 6-styled-form
+style_two_buttons "${button1[@]}" "${button2[@]}" 60 11 3
 
 xdotool mousemove 19 8 click 1
 sleep 0.5
@@ -101,10 +78,7 @@ import -window "$preview" "$out/9-preview-hover.png"
 echo "saved $out/9-preview-hover.png"
 xdotool key Escape
 
-[ "$(grep -c '<property name="StoredSet">' "$form")" = 3 ] || fail "the saved form lacks a stored set"
-[ "$(grep -A2 '&quot;theme_no&quot;' "$form" | grep -c '&quot;value&quot;: 1')" = 2 ] ||
-  fail "the saved form does not carry style 1 on both buttons"
-cp "$form" "$out/saved-form.ui"
+check_saved_form 3
 
 # The saved form compiled with uic into a small program of our controls.
 /usr/lib/qt6/libexec/uic "$form" -o "$scratch/ui_form.h"
@@ -122,12 +96,11 @@ int main(int argc, char** argv)
     return app.exec();
 }
 CPP
-libs=()
-for lib in button/libvantrel_button.a marquee/libvantrel_marquee.a skin/libvantrel_skin.a \
-           platform/libvantrel_platform.a; do libs+=("$build/$lib"); done
+# It includes the library's installed headers, which the build tree has too.
 # shellcheck disable=SC2046
-g++ -std=c++20 -fPIC -I"$repo" -I"$scratch" "$scratch/main.cpp" "${libs[@]}" \
-    $(pkg-config --cflags --libs Qt6Widgets) -o "$scratch/savedform"
+g++ -std=c++20 -fPIC -I"$build/include" -I"$scratch" "$scratch/main.cpp" -L"$build" \
+    -lVantrelWidgets -Wl,-rpath,"$build" $(pkg-config --cflags --libs Qt6Widgets) \
+    -o "$scratch/savedform"
 QT_QPA_PLATFORM=xcb "$scratch/savedform" &
 viewer_pid=$!
 viewer=$(timeout 20 xdotool search --sync --onlyvisible --name "Saved form" | head -n 1)
