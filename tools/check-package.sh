@@ -81,7 +81,7 @@ plugin=("$packages"/vantrel-designer-plugin_*.deb)
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$(realpath "${development[0]}")" \
   "$(realpath "${plugin[0]}")" >/dev/null
 plugin_file=$(dpkg -L vantrel-designer-plugin | grep '/designer/.*\.so$')
-if readelf -d "$plugin_file" | grep -q 'NEEDED.*\[libVantrelWidgets\.so\.1\]'; then
+if grep -q 'NEEDED.*\[libVantrelWidgets\.so\.1\]' <<<"$(readelf -d "$plugin_file")"; then
   echo "the installed plugin $plugin_file needs libVantrelWidgets.so.1"
 else
   echo "the installed plugin does not link the shared library" >&2; status=1

@@ -26,9 +26,10 @@ cp -r "$example" "$work/source"
 cmake -S "$work/source" -B "$work/build" -DCMAKE_PREFIX_PATH="$prefix" \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$work/build" -j 2 >/dev/null
-ldd "$work/build/skinnedform" | grep -q "libVantrelWidgets.so.1 => $prefix/" || {
+libraries=$(ldd "$work/build/skinnedform")
+grep -q "libVantrelWidgets.so.1 => $prefix/" <<<"$libraries" || {
   echo "the example does not load the installed library:" >&2
-  ldd "$work/build/skinnedform" >&2
+  echo "$libraries" >&2
   exit 1
 }
 QT_QPA_PLATFORM=offscreen "$work/build/skinnedform" --self-check
