@@ -2,11 +2,7 @@
 
 #include "resources/artwork.h"
 
-#include <VantrelWidgets/ctlbutton.h>
-#include <VantrelWidgets/display.h>
 #include <VantrelWidgets/runtimeerror.h>
-#include <VantrelWidgets/twipsplacement.h>
-#include <VantrelWidgets/units.h>
 
 namespace app {
 

@@ -38,7 +38,10 @@ PointerWhereabouts::PointerWhereabouts(Reach reach, ScreenPosition screenPositio
     , m_screenPosition(screenPosition ? std::move(screenPosition)
                                       : ScreenPosition([] { return QCursor::pos(); }))
 {
-    QCoreApplication::instance()->installEventFilter(this);
+    // Where the whole screen's place is known nothing needs watching, and every event of
+    // the application is spared the filter.
+    if (m_reach == Reach::OwnWindowsOnly)
+        QCoreApplication::instance()->installEventFilter(this);
 }
 
 QWidget* PointerWhereabouts::widgetUnderPointer() const

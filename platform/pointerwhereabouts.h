@@ -25,8 +25,8 @@ public:
     enum class Reach { WholeScreen, OwnWindowsOnly };
     using ScreenPosition = std::function<QPoint()>;
 
-    // Watches the pointer's entering, leaving and moving through every window of the
-    // application.
+    // With OwnWindowsOnly, watches the pointer's entering, leaving and moving through every
+    // window of the application.
     explicit PointerWhereabouts(Reach reach, ScreenPosition screenPosition = {});
 
     QWidget* widgetUnderPointer() const;

@@ -1,9 +1,8 @@
 #include "window.h"
 
+#include <QApplication>
 #include <VantrelWidgets/ctlbutton.h>
 #include <VantrelWidgets/display.h>
-
-#include <QApplication>
 
 Window::Window(QWidget* parent)
     : QWidget(parent)
@@ -16,13 +15,13 @@ Window::Window(QWidget* parent)
 
     // A button made in code takes the second button's style: the same three pictures and
     // slice numbers, stretched to its own size.
-    m_quit = new ctlButton(this);
-    m_quit->setGeometry(220, 10, 90, 28);
-    m_quit->setCaption(tr("Quit"));
-    m_quit->SetSkin(ui.ctlButton2->PicState1(), ui.ctlButton2->PicState2(),
-                    ui.ctlButton2->PicState3(), ui.ctlButton2->Skin_Cords(),
-                    ui.ctlButton2->theme_file_no(), ui.ctlButton2->theme_no(), false);
-    connect(m_quit, &ctlButton::Click, qApp, &QApplication::quit);
+    auto* quit = new ctlButton(this);
+    quit->setGeometry(220, 10, 90, 28);
+    quit->setCaption(tr("Quit"));
+    quit->SetSkin(ui.ctlButton2->PicState1(), ui.ctlButton2->PicState2(),
+                  ui.ctlButton2->PicState3(), ui.ctlButton2->Skin_Cords(),
+                  ui.ctlButton2->theme_file_no(), ui.ctlButton2->theme_no(), false);
+    connect(quit, &ctlButton::Click, qApp, &QApplication::quit);
 }
 
 void Window::countPress()

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-class ctlButton;
-
 // The form from Qt Designer, with a Quit button added in code. Each press of the first
 // styled button counts on the marquee.
 class Window : public QWidget {
@@ -21,6 +19,5 @@ private slots:
 
 private:
     Ui::Window ui;
-    ctlButton* m_quit;
     int m_presses = 0;
 };
