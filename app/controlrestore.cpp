@@ -2,8 +2,8 @@
 
 #include <VantrelWidgets/ctlbutton.h>
 #include <VantrelWidgets/display.h>
-#include <VantrelWidgets/twipsplacement.h>
-#include <VantrelWidgets/units.h>
+#include <VantrelWidgets/private/twipsplacement_p.h>
+#include <VantrelWidgets/private/units_p.h>
 
 namespace app {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <VantrelWidgets/formfile.h>
+#include <VantrelWidgets/private/formfile_p.h>
 
 class ctlButton;
 

@@ -3,7 +3,7 @@
 #include "platform/firstpainttrace.h"
 
 #include <QApplication>
-#include <VantrelWidgets/fontsubstitutes.h>
+#include <VantrelWidgets/private/fontsubstitutes_p.h>
 #include <cstdio>
 
 namespace {

@@ -1,6 +1,6 @@
-#include "button/captionlabel.h"
+#include "button/captionlabel_p.h"
 
-#include "platform/units.h"
+#include "platform/units_p.h"
 
 #include <QFontMetrics>
 #include <QImage>

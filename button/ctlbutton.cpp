@@ -1,14 +1,14 @@
 #include "button/ctlbutton.h"
 
 #include "button/buttonhost.h"
-#include "button/captionlabel.h"
-#include "button/ctlbutton_accessible.h"
+#include "button/captionlabel_p.h"
+#include "button/ctlbutton_accessible_p.h"
 #include "button/ctlbutton_p.h"
-#include "button/keycode.h"
-#include "platform/pointerwhereabouts.h"
+#include "button/keycode_p.h"
+#include "platform/pointerwhereabouts_p.h"
 #include "platform/runtimeerror.h"
-#include "platform/units.h"
-#include "skin/busyguard.h"
+#include "platform/units_p.h"
+#include "skin/busyguard_p.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

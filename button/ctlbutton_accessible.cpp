@@ -1,4 +1,4 @@
-#include "button/ctlbutton_accessible.h"
+#include "button/ctlbutton_accessible_p.h"
 
 #include "button/ctlbutton.h"
 

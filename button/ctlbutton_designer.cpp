@@ -1,7 +1,7 @@
 // The button as a form editor sees it: its stored set as one text, and its picture as a
 // pixmap.
 #include "button/ctlbutton.h"
-#include "platform/formfile.h"
+#include "platform/formfile_p.h"
 #include "platform/propertybag.h"
 #include "platform/runtimeerror.h"
 

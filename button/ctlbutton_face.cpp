@@ -1,10 +1,10 @@
 // Drawing a button's face: the state picture (or a plain bevel), then picture and caption.
-#include "button/captionlabel.h"
+#include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
-#include "button/facelayout.h"
-#include "platform/units.h"
-#include "skin/busyguard.h"
+#include "button/facelayout_p.h"
+#include "platform/units_p.h"
+#include "skin/busyguard_p.h"
 
 #include <exception>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "button/ctlbutton.h"
-#include "platform/drawingsurface.h"
-#include "platform/timer.h"
+#include "platform/drawingsurface_p.h"
+#include "platform/timer_p.h"
 
 class CaptionLabel;
 

@@ -1,11 +1,11 @@
 // The button's public properties: where each lives and what setting it does, in order.
-#include "button/captionlabel.h"
+#include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
-#include "platform/eventpump.h"
-#include "platform/messagebox.h"
+#include "platform/eventpump_p.h"
+#include "platform/messagebox_p.h"
 #include "platform/runtimeerror.h"
-#include "platform/units.h"
+#include "platform/units_p.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Installing a skin and rebuilding the state pictures at the button's size.
 #include "button/buttonhost.h"
-#include "button/captionlabel.h"
+#include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
-#include "button/skincords.h"
-#include "platform/eventpump.h"
-#include "skin/busyguard.h"
-#include "skin/stretchskin.h"
+#include "button/skincords_p.h"
+#include "platform/eventpump_p.h"
+#include "skin/busyguard_p.h"
+#include "skin/stretchskin_p.h"
 
 void ctlButton::SetSkin(const platform::PicturePtr& stdState1,
                         const platform::PicturePtr& stdState2,

@@ -1,13 +1,13 @@
 // Restoring, saving and first-time initialisation of a button's stored property set.
 #include "button/buttonhost.h"
-#include "button/captionlabel.h"
+#include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
-#include "button/storedkeys.h"
-#include "button/storedvalues.h"
+#include "button/storedkeys_p.h"
+#include "button/storedvalues_p.h"
 #include "platform/colour.h"
 #include "platform/propertybag.h"
-#include "platform/storedsetreading.h"
+#include "platform/storedsetreading_p.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "button/facelayout.h"
+#include "button/facelayout_p.h"
 
-#include "platform/units.h"
+#include "platform/units_p.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "button/numbertext.h"
+#include "button/numbertext_p.h"
 
 #include "platform/runtimeerror.h"
-#include "platform/units.h"
+#include "platform/units_p.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "button/skincords.h"
+#include "button/skincords_p.h"
 
-#include "button/numbertext.h"
+#include "button/numbertext_p.h"
 
 #include <QStringList>
 

@@ -66,6 +66,16 @@ endfunction()
 # A part of a program that the program links with the shared library and its tests with
 # the static archive: it is compiled against the public headers and links neither, so that
 # a program or test never holds two copies of the controls.
+# Names headers of the current folder that only our own programs use: the build tree
+# forwards <VantrelWidgets/private/NAME> to each; an installation leaves them out.
+function(vantrel_private_headers)
+  foreach(header IN LISTS ARGN)
+    get_filename_component(name ${header} NAME)
+    file(CONFIGURE OUTPUT ${VANTREL_WIDGETS_HEADER_DIR}/private/${name}
+         CONTENT "#include \"${CMAKE_CURRENT_SOURCE_DIR}/${header}\"\n")
+  endforeach()
+endfunction()
+
 function(vantrel_uses_widgets target)
   target_include_directories(${target} PUBLIC ${VANTREL_WIDGETS_INCLUDE_DIR})
   target_link_libraries(${target} PUBLIC Qt6::Widgets)

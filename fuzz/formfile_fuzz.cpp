@@ -5,9 +5,9 @@
 #include "app/controlrestore.h"
 #include "button/ctlbutton.h"
 #include "marquee/display.h"
-#include "platform/eventpump.h"
-#include "platform/formfile.h"
-#include "platform/messagebox.h"
+#include "platform/eventpump_p.h"
+#include "platform/formfile_p.h"
+#include "platform/messagebox_p.h"
 #include "platform/runtimeerror.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the theme loader as a theme file, with the message box off.
 
-#include "platform/eventpump.h"
-#include "platform/messagebox.h"
-#include "skin/themeloader.h"
+#include "platform/eventpump_p.h"
+#include "platform/messagebox_p.h"
+#include "skin/themeloader_p.h"
 
 #include <QCoreApplication>
 #include <QDir>

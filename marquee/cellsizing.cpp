@@ -1,7 +1,7 @@
-#include "marquee/cellsizing.h"
+#include "marquee/cellsizing_p.h"
 
-#include "marquee/glyphtable.h"
-#include "platform/units.h"
+#include "marquee/glyphtable_p.h"
+#include "platform/units_p.h"
 
 #include <algorithm>
 #include <cmath>

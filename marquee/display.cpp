@@ -1,15 +1,15 @@
 #include "marquee/display.h"
 
-#include "marquee/cellsizing.h"
-#include "marquee/display_accessible.h"
+#include "marquee/cellsizing_p.h"
+#include "marquee/display_accessible_p.h"
 #include "marquee/display_p.h"
-#include "marquee/glyphtable.h"
-#include "marquee/ledpalette.h"
-#include "marquee/scrollline.h"
-#include "marquee/storedkeys.h"
+#include "marquee/glyphtable_p.h"
+#include "marquee/ledpalette_p.h"
+#include "marquee/scrollline_p.h"
+#include "marquee/storedkeys_p.h"
 #include "platform/runtimeerror.h"
-#include "platform/storedsetreading.h"
-#include "platform/units.h"
+#include "platform/storedsetreading_p.h"
+#include "platform/units_p.h"
 
 #include <QPainter>
 #include <QResizeEvent>

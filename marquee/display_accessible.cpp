@@ -1,4 +1,4 @@
-#include "marquee/display_accessible.h"
+#include "marquee/display_accessible_p.h"
 
 #include "marquee/display.h"
 

@@ -1,9 +1,9 @@
 // The display as a form editor sees it: its stored set as one text, and setters that
 // warn instead of raising errors.
 #include "marquee/display.h"
-#include "platform/formfile.h"
+#include "platform/formfile_p.h"
 #include "platform/runtimeerror.h"
-#include "platform/units.h"
+#include "platform/units_p.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "marquee/display.h"
-#include "platform/timer.h"
+#include "platform/timer_p.h"
 
 namespace marquee {
 

@@ -1,4 +1,4 @@
-#include "marquee/glyphtable.h"
+#include "marquee/glyphtable_p.h"
 
 #include <QStringView>
 

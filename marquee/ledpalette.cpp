@@ -1,6 +1,6 @@
-#include "marquee/ledpalette.h"
+#include "marquee/ledpalette_p.h"
 
-#include "marquee/glyphtable.h"
+#include "marquee/glyphtable_p.h"
 
 namespace marquee {
 namespace {

@@ -1,4 +1,4 @@
-#include "marquee/scrollline.h"
+#include "marquee/scrollline_p.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/application.h"
+#include "platform/application_p.h"
 
 #include <QCoreApplication>
 #include <QDir>

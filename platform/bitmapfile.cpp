@@ -1,7 +1,7 @@
-#include "platform/bitmapfile.h"
+#include "platform/bitmapfile_p.h"
 
 #include "platform/runtimeerror.h"
-#include "platform/savefile.h"
+#include "platform/savefile_p.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "platform/drawingsurface.h"
+#include "platform/drawingsurface_p.h"
 
-#include "platform/units.h"
+#include "platform/units_p.h"
 
 #include <QPainter>
 #include <QtMath>

@@ -1,4 +1,4 @@
-#include "platform/eventpump.h"
+#include "platform/eventpump_p.h"
 
 #include <QCoreApplication>
 

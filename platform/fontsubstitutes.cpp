@@ -1,4 +1,4 @@
-#include "platform/fontsubstitutes.h"
+#include "platform/fontsubstitutes_p.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "platform/formfile.h"
+#include "platform/formfile_p.h"
 
 #include "platform/runtimeerror.h"
-#include "platform/savefile.h"
+#include "platform/savefile_p.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/messagebox.h"
+#include "platform/messagebox_p.h"
 
 #include <QApplication>
 #include <QMessageBox>

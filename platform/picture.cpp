@@ -1,6 +1,6 @@
 #include "platform/picture.h"
 
-#include "platform/units.h"
+#include "platform/units_p.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
-#include "platform/pixelsurface.h"
+#include "platform/pixelsurface_p.h"
 
-#include "platform/pixelruns.h"
+#include "platform/pixelruns_p.h"
 
 #include <QList>
 #include <QPoint>

@@ -1,7 +1,7 @@
 #include "platform/propertybag.h"
 
 #include "platform/runtimeerror.h"
-#include "platform/units.h"
+#include "platform/units_p.h"
 
 #include <QLocale>
 #include <algorithm>

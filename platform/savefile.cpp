@@ -1,4 +1,4 @@
-#include "platform/savefile.h"
+#include "platform/savefile_p.h"
 
 #include <QSaveFile>
 

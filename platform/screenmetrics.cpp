@@ -1,6 +1,6 @@
-#include "platform/screenmetrics.h"
+#include "platform/screenmetrics_p.h"
 
-#include "platform/units.h"
+#include "platform/units_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>

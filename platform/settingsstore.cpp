@@ -1,4 +1,4 @@
-#include "platform/settingsstore.h"
+#include "platform/settingsstore_p.h"
 
 #include <QDir>
 #include <QSettings>

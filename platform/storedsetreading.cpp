@@ -1,4 +1,4 @@
-#include "platform/storedsetreading.h"
+#include "platform/storedsetreading_p.h"
 
 namespace platform {
 

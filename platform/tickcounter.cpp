@@ -1,4 +1,4 @@
-#include "platform/tickcounter.h"
+#include "platform/tickcounter_p.h"
 
 #include <QElapsedTimer>
 

@@ -1,4 +1,4 @@
-#include "platform/timer.h"
+#include "platform/timer_p.h"
 
 #include "platform/runtimeerror.h"
 

@@ -1,6 +1,6 @@
-#include "platform/transparentcopy.h"
+#include "platform/transparentcopy_p.h"
 
-#include "platform/pixelruns.h"
+#include "platform/pixelruns_p.h"
 
 #include <QVarLengthArray>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "platform/twipsplacement.h"
+#include "platform/twipsplacement_p.h"
 
-#include "platform/units.h"
+#include "platform/units_p.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "platform/units.h"
+#include "platform/units_p.h"
 
 #include "platform/runtimeerror.h"
 

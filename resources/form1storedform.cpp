@@ -1,15 +1,15 @@
 #include "resources/form1storedform.h"
 
-#include "button/storedkeys.h"
-#include "marquee/storedkeys.h"
+#include "button/storedkeys_p.h"
+#include "marquee/storedkeys_p.h"
 #include "platform/colour.h"
-#include "platform/storedsetreading.h"
-#include "platform/units.h"
+#include "platform/storedsetreading_p.h"
+#include "platform/units_p.h"
 #include "resources/buttonskins.h"
 
 #include <QFont>
 #include <VantrelWidgets/colour.h>
-#include <VantrelWidgets/units.h>
+#include <VantrelWidgets/private/units_p.h>
 #include <optional>
 
 namespace artwork {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <VantrelWidgets/formfile.h>
+#include <VantrelWidgets/private/formfile_p.h>
 
 // The stored sets the main window's five buttons and its marquee come up with, as the
 // form file that is compiled into the program. The program only ever reads it.

@@ -1,7 +1,7 @@
-#include "skin/busyguard.h"
+#include "skin/busyguard_p.h"
 
-#include "platform/eventpump.h"
-#include "platform/tickcounter.h"
+#include "platform/eventpump_p.h"
+#include "platform/tickcounter_p.h"
 
 namespace basGeneral {
 

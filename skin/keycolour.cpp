@@ -1,4 +1,4 @@
-#include "skin/keycolour.h"
+#include "skin/keycolour_p.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "skin/smoothstretch.h"
+#include "skin/smoothstretch_p.h"
 
-#include "platform/pixelruns.h"
-#include "platform/units.h"
-#include "skin/busyguard.h"
+#include "platform/pixelruns_p.h"
+#include "platform/units_p.h"
+#include "skin/busyguard_p.h"
 
 #include <QVarLengthArray>
 #include <algorithm>

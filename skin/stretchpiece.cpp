@@ -1,8 +1,8 @@
-#include "skin/stretchpiece.h"
+#include "skin/stretchpiece_p.h"
 
 #include "platform/runtimeerror.h"
-#include "platform/transparentcopy.h"
-#include "skin/smoothstretch.h"
+#include "platform/transparentcopy_p.h"
+#include "skin/smoothstretch_p.h"
 
 #include <cstdint>
 #include <limits>

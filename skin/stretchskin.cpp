@@ -1,13 +1,13 @@
-#include "skin/stretchskin.h"
+#include "skin/stretchskin_p.h"
 
-#include "platform/pixelsurface.h"
+#include "platform/pixelsurface_p.h"
 #include "platform/runtimeerror.h"
-#include "platform/screenmetrics.h"
-#include "platform/transparentcopy.h"
-#include "platform/units.h"
-#include "skin/checkedint32.h"
-#include "skin/keycolour.h"
-#include "skin/stretchpiece.h"
+#include "platform/screenmetrics_p.h"
+#include "platform/transparentcopy_p.h"
+#include "platform/units_p.h"
+#include "skin/checkedint32_p.h"
+#include "skin/keycolour_p.h"
+#include "skin/stretchpiece_p.h"
 
 #include <cmath>
 

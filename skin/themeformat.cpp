@@ -1,6 +1,6 @@
-#include "skin/themeformat.h"
+#include "skin/themeformat_p.h"
 
-#include "platform/bitmapfile.h"
+#include "platform/bitmapfile_p.h"
 #include "platform/runtimeerror.h"
 
 #include <QtEndian>

@@ -1,9 +1,9 @@
-#include "skin/themeloader.h"
+#include "skin/themeloader_p.h"
 
-#include "platform/application.h"
-#include "platform/messagebox.h"
+#include "platform/application_p.h"
+#include "platform/messagebox_p.h"
 #include "platform/runtimeerror.h"
-#include "skin/busyguard.h"
+#include "skin/busyguard_p.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "themepicker/filelistbox.h"
+#include "themepicker/filelistbox_p.h"
 
-#include "themepicker/themefolders.h"
+#include "themepicker/themefolders_p.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "themepicker/picturebox.h"
+#include "themepicker/picturebox_p.h"
 
-#include "platform/units.h"
+#include "platform/units_p.h"
 
 #include <QPainter>
 

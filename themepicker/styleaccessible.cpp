@@ -1,6 +1,6 @@
-#include "themepicker/styleaccessible.h"
+#include "themepicker/styleaccessible_p.h"
 
-#include "themepicker/styleface.h"
+#include "themepicker/styleface_p.h"
 
 #include <QAccessibleWidget>
 

@@ -1,4 +1,4 @@
-#include "themepicker/styleface.h"
+#include "themepicker/styleface_p.h"
 
 #include <QMouseEvent>
 #include <QPointer>

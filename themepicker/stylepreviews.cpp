@@ -1,16 +1,16 @@
 // The preview grid of the page: one live preview per style of the loaded file, four to a
 // row on a strip that scrolls inside a fixed viewport.
-#include "platform/eventpump.h"
+#include "platform/eventpump_p.h"
 #include "platform/runtimeerror.h"
-#include "platform/units.h"
-#include "skin/stretchskin.h"
-#include "skin/themeloader.h"
-#include "themepicker/filelistbox.h"
-#include "themepicker/picturebox.h"
-#include "themepicker/previewgeometry.h"
+#include "platform/units_p.h"
+#include "skin/stretchskin_p.h"
+#include "skin/themeloader_p.h"
+#include "themepicker/filelistbox_p.h"
+#include "themepicker/picturebox_p.h"
+#include "themepicker/previewgeometry_p.h"
 #include "themepicker/shtstyles.h"
 #include "themepicker/shtstyles_p.h"
-#include "themepicker/styleface.h"
+#include "themepicker/styleface_p.h"
 
 #include <QPointer>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "themepicker/themefolders.h"
+#include "themepicker/themefolders_p.h"
 
 #include <QDir>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // every tick) and one recolouring (the work of every colour change), each set against
 // drawing the whole 416 × 22 surface once, the least a visible frame costs.
 #include "marquee/display.h"
-#include "marquee/ledpalette.h"
+#include "marquee/ledpalette_p.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -5,10 +5,10 @@
 // machine may be busy with other work.
 #include "platform/colour.h"
 #include "platform/picture.h"
-#include "platform/pixelsurface.h"
-#include "platform/screenmetrics.h"
-#include "skin/smoothstretch.h"
-#include "skin/stretchskin.h"
+#include "platform/pixelsurface_p.h"
+#include "platform/screenmetrics_p.h"
+#include "skin/smoothstretch_p.h"
+#include "skin/stretchskin_p.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

@@ -1,14 +1,14 @@
 // Builds the previews of a theme of 44 styles (132 images) as the theme picker does after
 // a file is picked, beside one load of the same file with LoadThemeFile, in one run.
 
-#include "platform/bitmapfile.h"
-#include "platform/messagebox.h"
+#include "platform/bitmapfile_p.h"
+#include "platform/messagebox_p.h"
 #include "platform/propertypagehost.h"
-#include "platform/settingsstore.h"
-#include "platform/timer.h"
-#include "skin/themeformat.h"
-#include "skin/themeloader.h"
-#include "themepicker/filelistbox.h"
+#include "platform/settingsstore_p.h"
+#include "platform/timer_p.h"
+#include "skin/themeformat_p.h"
+#include "skin/themeloader_p.h"
+#include "themepicker/filelistbox_p.h"
 #include "themepicker/shtstyles.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // beside two baselines measured in the same run: reading the file's bytes, and Qt
 // decoding the same 300 bitmaps from memory with nothing around it.
 
-#include "platform/bitmapfile.h"
-#include "platform/eventpump.h"
-#include "platform/messagebox.h"
-#include "skin/themeloader.h"
+#include "platform/bitmapfile_p.h"
+#include "platform/eventpump_p.h"
+#include "platform/messagebox_p.h"
+#include "skin/themeloader_p.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,13 +3,13 @@
 #include "finderwindow.h"
 #include "marquee/display.h"
 #include "platform/colour.h"
-#include "platform/fontsubstitutes.h"
-#include "platform/pixelsurface.h"
+#include "platform/fontsubstitutes_p.h"
+#include "platform/pixelsurface_p.h"
 #include "resources/artwork.h"
 #include "resources/background.h"
 #include "resources/buttonskins.h"
 #include "resources/form1storedform.h"
-#include "skin/keycolour.h"
+#include "skin/keycolour_p.h"
 
 #include <QFontInfo>
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 
 #include "button/buttonhost.h"
 #include "button/ctlbutton.h"
-#include "platform/messagebox.h"
+#include "platform/messagebox_p.h"
 #include "platform/picture.h"
 #include "support/messagerecorder.h"
 

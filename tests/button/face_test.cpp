@@ -1,8 +1,8 @@
 #include "buttontesting.h"
 #include "platform/colour.h"
-#include "platform/eventpump.h"
+#include "platform/eventpump_p.h"
 #include "platform/propertybag.h"
-#include "skin/busyguard.h"
+#include "skin/busyguard_p.h"
 
 #include <gtest/gtest.h>
 

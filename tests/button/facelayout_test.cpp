@@ -1,5 +1,5 @@
-#include "button/captionlabel.h"
-#include "button/facelayout.h"
+#include "button/captionlabel_p.h"
+#include "button/facelayout_p.h"
 #include "buttontesting.h"
 
 #include <gtest/gtest.h>

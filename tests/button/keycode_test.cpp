@@ -1,4 +1,4 @@
-#include "button/keycode.h"
+#include "button/keycode_p.h"
 #include "buttontesting.h"
 
 #include <QCoreApplication>

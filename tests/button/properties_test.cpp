@@ -1,5 +1,5 @@
 #include "buttontesting.h"
-#include "platform/eventpump.h"
+#include "platform/eventpump_p.h"
 #include "platform/runtimeerror.h"
 
 #include <functional>

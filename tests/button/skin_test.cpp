@@ -2,7 +2,7 @@
 #include "platform/colour.h"
 #include "platform/propertybag.h"
 #include "platform/runtimeerror.h"
-#include "skin/busyguard.h"
+#include "skin/busyguard_p.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,5 +1,5 @@
-#include "button/numbertext.h"
-#include "button/skincords.h"
+#include "button/numbertext_p.h"
+#include "button/skincords_p.h"
 #include "platform/runtimeerror.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The plugin inside Qt Designer's own form editor: the widget box entries, first-time
 // values, the selection the property page sees, undo of a style installation and a form
 // saved and read again.
-#include "button/captionlabel.h"
+#include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
 #include "designer/formeditorlink.h"
 #include "designer/selectionorder.h"
@@ -12,7 +12,7 @@
 #include "designersession.h"
 #include "marquee/display.h"
 #include "platform/colour.h"
-#include "platform/settingsstore.h"
+#include "platform/settingsstore_p.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "marquee/glyphtable.h"
-#include "marquee/ledpalette.h"
+#include "marquee/glyphtable_p.h"
+#include "marquee/ledpalette_p.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

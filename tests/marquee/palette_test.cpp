@@ -1,4 +1,4 @@
-#include "marquee/ledpalette.h"
+#include "marquee/ledpalette_p.h"
 #include "platform/colour.h"
 
 #include <gtest/gtest.h>

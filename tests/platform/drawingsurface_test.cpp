@@ -1,4 +1,4 @@
-#include "platform/drawingsurface.h"
+#include "platform/drawingsurface_p.h"
 #include "support/devicepixels.h"
 
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "platform/formfile.h"
+#include "platform/formfile_p.h"
 #include "platform/runtimeerror.h"
 #include "support/errornumber.h"
 

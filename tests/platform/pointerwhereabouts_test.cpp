@@ -1,4 +1,4 @@
-#include "platform/pointerwhereabouts.h"
+#include "platform/pointerwhereabouts_p.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -1,5 +1,5 @@
 #include "platform/runtimeerror.h"
-#include "platform/timer.h"
+#include "platform/timer_p.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

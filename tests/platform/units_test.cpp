@@ -1,5 +1,5 @@
 #include "platform/runtimeerror.h"
-#include "platform/units.h"
+#include "platform/units_p.h"
 
 #include <gtest/gtest.h>
 #include <limits>

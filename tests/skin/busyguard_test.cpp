@@ -1,6 +1,6 @@
-#include "platform/eventpump.h"
-#include "platform/tickcounter.h"
-#include "skin/busyguard.h"
+#include "platform/eventpump_p.h"
+#include "platform/tickcounter_p.h"
+#include "skin/busyguard_p.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

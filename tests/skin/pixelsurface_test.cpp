@@ -1,6 +1,6 @@
-#include "platform/pixelsurface.h"
-#include "platform/transparentcopy.h"
-#include "skin/keycolour.h"
+#include "platform/pixelsurface_p.h"
+#include "platform/transparentcopy_p.h"
+#include "skin/keycolour_p.h"
 #include "skinimages.h"
 
 #include <gtest/gtest.h>

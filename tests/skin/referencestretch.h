@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/colour.h"
-#include "platform/pixelsurface.h"
-#include "platform/units.h"
+#include "platform/pixelsurface_p.h"
+#include "platform/units_p.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "platform/pixelsurface.h"
+#include "platform/pixelsurface_p.h"
 #include "platform/runtimeerror.h"
-#include "platform/units.h"
+#include "platform/units_p.h"
 #include "referencestretch.h"
-#include "skin/busyguard.h"
-#include "skin/smoothstretch.h"
-#include "skin/stretchpiece.h"
+#include "skin/busyguard_p.h"
+#include "skin/smoothstretch_p.h"
+#include "skin/stretchpiece_p.h"
 #include "skinimages.h"
 
 #include <QList>

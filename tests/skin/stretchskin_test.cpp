@@ -1,9 +1,9 @@
 #include "platform/picture.h"
 #include "platform/runtimeerror.h"
-#include "platform/screenmetrics.h"
-#include "platform/units.h"
-#include "skin/busyguard.h"
-#include "skin/stretchskin.h"
+#include "platform/screenmetrics_p.h"
+#include "platform/units_p.h"
+#include "skin/busyguard_p.h"
+#include "skin/stretchskin_p.h"
 #include "skinimages.h"
 
 #include <cstdint>

@@ -2,16 +2,16 @@
 
 #include "button/buttonhost.h"
 #include "button/ctlbutton.h"
-#include "platform/bitmapfile.h"
-#include "platform/messagebox.h"
+#include "platform/bitmapfile_p.h"
+#include "platform/messagebox_p.h"
 #include "platform/propertypagehost.h"
-#include "platform/settingsstore.h"
-#include "platform/timer.h"
-#include "skin/themeformat.h"
+#include "platform/settingsstore_p.h"
+#include "platform/timer_p.h"
+#include "skin/themeformat_p.h"
 #include "support/messagerecorder.h"
-#include "themepicker/filelistbox.h"
+#include "themepicker/filelistbox_p.h"
 #include "themepicker/shtstyles.h"
-#include "themepicker/styleface.h"
+#include "themepicker/styleface_p.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // pictures are not all there.
 #include "pagefixture.h"
 #include "platform/colour.h"
-#include "platform/eventpump.h"
+#include "platform/eventpump_p.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,7 +1,7 @@
 // The page pumps events in several places; a host may close it inside any of them, and
 // input that arrives meanwhile must be handled in the order the user gave it.
 #include "pagefixture.h"
-#include "platform/eventpump.h"
+#include "platform/eventpump_p.h"
 
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>

@@ -1,5 +1,5 @@
-#include "themepicker/filelistbox.h"
-#include "themepicker/themefolders.h"
+#include "themepicker/filelistbox_p.h"
+#include "themepicker/themefolders_p.h"
 
 #include <QDir>
 #include <QFile>

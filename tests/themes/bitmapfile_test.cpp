@@ -1,4 +1,4 @@
-#include "platform/bitmapfile.h"
+#include "platform/bitmapfile_p.h"
 #include "platform/runtimeerror.h"
 #include "themebytes.h"
 

@@ -1,8 +1,8 @@
-#include "platform/eventpump.h"
-#include "platform/messagebox.h"
-#include "platform/tickcounter.h"
-#include "skin/busyguard.h"
-#include "skin/themeloader.h"
+#include "platform/eventpump_p.h"
+#include "platform/messagebox_p.h"
+#include "platform/tickcounter_p.h"
+#include "skin/busyguard_p.h"
+#include "skin/themeloader_p.h"
 #include "themebytes.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "toolerror.h"
 
 #include <QRegularExpression>
-#include <VantrelWidgets/themeformat.h>
+#include <VantrelWidgets/private/themeformat_p.h>
 
 namespace xbn {
 namespace {

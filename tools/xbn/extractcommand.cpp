@@ -4,7 +4,7 @@
 #include "toolerror.h"
 
 #include <QDir>
-#include <VantrelWidgets/bitmapfile.h>
+#include <VantrelWidgets/private/bitmapfile_p.h>
 
 namespace xbn {
 

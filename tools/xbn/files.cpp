@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <VantrelWidgets/bitmapfile.h>
+#include <VantrelWidgets/private/bitmapfile_p.h>
 #include <VantrelWidgets/runtimeerror.h>
-#include <VantrelWidgets/savefile.h>
+#include <VantrelWidgets/private/savefile_p.h>
 
 namespace xbn {
 

@@ -3,8 +3,8 @@
 #include "toolerror.h"
 
 #include <QFileInfo>
-#include <VantrelWidgets/messagebox.h>
-#include <VantrelWidgets/themeloader.h>
+#include <VantrelWidgets/private/messagebox_p.h>
+#include <VantrelWidgets/private/themeloader_p.h>
 
 namespace xbn {
 

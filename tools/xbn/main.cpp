@@ -3,7 +3,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <VantrelWidgets/messagebox.h>
+#include <VantrelWidgets/private/messagebox_p.h>
 #include <cstdio>
 
 int main(int argc, char** argv)

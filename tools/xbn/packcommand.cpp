@@ -6,9 +6,9 @@
 
 #include <QTemporaryFile>
 #include <QtEndian>
-#include <VantrelWidgets/bitmapfile.h>
-#include <VantrelWidgets/themeformat.h>
-#include <VantrelWidgets/themeloader.h>
+#include <VantrelWidgets/private/bitmapfile_p.h>
+#include <VantrelWidgets/private/themeformat_p.h>
+#include <VantrelWidgets/private/themeloader_p.h>
 
 namespace xbn {
 namespace {

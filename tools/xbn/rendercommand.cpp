@@ -7,11 +7,11 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <VantrelWidgets/busyguard.h>
+#include <VantrelWidgets/private/busyguard_p.h>
 #include <VantrelWidgets/colour.h>
-#include <VantrelWidgets/screenmetrics.h>
-#include <VantrelWidgets/stretchskin.h>
-#include <VantrelWidgets/units.h>
+#include <VantrelWidgets/private/screenmetrics_p.h>
+#include <VantrelWidgets/private/stretchskin_p.h>
+#include <VantrelWidgets/private/units_p.h>
 
 namespace xbn {
 namespace {

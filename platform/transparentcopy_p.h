@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/colour.h"
-#include "platform/pixelrect.h"
+#include "platform/pixelrect_p.h"
 
 #include <QImage>
 

@@ -2,7 +2,7 @@
 
 #include "platform/colour.h"
 #include "platform/picture.h"
-#include "platform/units.h"
+#include "platform/units_p.h"
 
 #include <QFont>
 #include <QImage>

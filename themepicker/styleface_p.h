@@ -1,6 +1,6 @@
 #pragma once
 
-#include "themepicker/picturebox.h"
+#include "themepicker/picturebox_p.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/colour.h"
-#include "platform/pixelrect.h"
-#include "platform/pixelsurface.h"
+#include "platform/pixelrect_p.h"
+#include "platform/pixelsurface_p.h"
 
 namespace basGeneral {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/colour.h"
-#include "platform/pixelsurface.h"
+#include "platform/pixelsurface_p.h"
 
 namespace basGeneral {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <VantrelWidgets/messagebox.h>
+#include <VantrelWidgets/private/messagebox_p.h>
 #include <VantrelWidgets/picture.h>
-#include <VantrelWidgets/themeformat.h>
+#include <VantrelWidgets/private/themeformat_p.h>
 #include <VantrelWidgets/vantrelwidgets_export.h>
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/colour.h"
-#include "platform/drawingsurface.h"
+#include "platform/drawingsurface_p.h"
 #include "platform/picture.h"
 
 #include <QWidget>

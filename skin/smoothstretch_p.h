@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pixelsurface.h"
+#include "platform/pixelsurface_p.h"
 
 #include <cstdint>
 
