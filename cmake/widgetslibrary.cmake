@@ -4,14 +4,18 @@
 # vantrel_public_headers(); vantrel_finish_widgets_library() then installs the library
 # with its headers, its CMake package and its pkg-config file.
 #
-# The sources are compiled once and linked twice: into the shared library, which exports
-# only the public interface, and into a static archive for the tests, benchmarks and
-# fuzzers, which reach the internals.
+# The sources are compiled once and linked twice: into the shared library, and into a static
+# archive for the tests, benchmarks and fuzzers, which reach the internals.
+#
+# The shared library exports what the sources mark VANTRELWIDGETS_EXPORT, in two tiers that
+# its version script (VantrelWidgets.map.in) names: the promised interface of the installed
+# headers in the node VANTRELWIDGETS_<SOVERSION>, and what only our own programs use in
+# VANTRELWIDGETS_PRIVATE_<VERSION>, which holds for this exact version only.
 include(GenerateExportHeader)
 include(CMakePackageConfigHelpers)
 
-set(VANTREL_WIDGETS_VERSION 1.0.0)
-set(VANTREL_WIDGETS_SOVERSION 1)
+set(VANTREL_WIDGETS_VERSION 2.0.0)
+set(VANTREL_WIDGETS_SOVERSION 2)
 set(VANTREL_WIDGETS_INCLUDE_DIR ${CMAKE_BINARY_DIR}/include)
 set(VANTREL_WIDGETS_HEADER_DIR ${VANTREL_WIDGETS_INCLUDE_DIR}/VantrelWidgets)
 set(VANTREL_WIDGETS_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR})
@@ -38,6 +42,13 @@ target_include_directories(VantrelWidgets PUBLIC
   $<BUILD_INTERFACE:${VANTREL_WIDGETS_INCLUDE_DIR}>
   $<INSTALL_INTERFACE:${VANTREL_WIDGETS_INSTALL_INCLUDEDIR}>)
 target_link_libraries(VantrelWidgets PUBLIC Qt6::Widgets PRIVATE Qt6::Core Qt6::Gui)
+set(VANTREL_WIDGETS_VERSION_SCRIPT ${CMAKE_BINARY_DIR}/cmake/VantrelWidgets.map)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/VantrelWidgets.map.in ${VANTREL_WIDGETS_VERSION_SCRIPT}
+               @ONLY)
+target_link_options(VantrelWidgets PRIVATE
+  "LINKER:--version-script=${VANTREL_WIDGETS_VERSION_SCRIPT}"
+  "LINKER:--no-undefined-version")
+set_property(TARGET VantrelWidgets APPEND PROPERTY LINK_DEPENDS ${VANTREL_WIDGETS_VERSION_SCRIPT})
 target_compile_features(VantrelWidgets INTERFACE cxx_std_20)
 generate_export_header(VantrelWidgets
   BASE_NAME VantrelWidgets

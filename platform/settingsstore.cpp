@@ -50,18 +50,4 @@ IniSettingsStore& IniSettingsStore::user()
     return store;
 }
 
-QString MemorySettingsStore::GetSetting(const QString& application, const QString& section,
-                                        const QString& key, const QString& defaultValue) const
-{
-    const auto found = m_values.find({application, section, key});
-    return found == m_values.end() ? defaultValue : found->second;
-}
-
-void MemorySettingsStore::SaveSetting(const QString& application, const QString& section,
-                                      const QString& key, const QString& value)
-{
-    m_values[{application, section, key}] = value;
-    ++m_saves;
-}
-
 } // namespace platform

@@ -2,8 +2,6 @@
 
 #include <QString>
 #include <VantrelWidgets/vantrelwidgets_export.h>
-#include <map>
-#include <tuple>
 
 /// \file
 /// The per-user settings store: string values filed by application, section and key.
@@ -45,22 +43,6 @@ public:
 
 private:
     QString m_folder;
-};
-
-/// A store that lives only as long as the object, for tests and hosts that keep nothing.
-class VANTRELWIDGETS_EXPORT MemorySettingsStore final : public SettingsStore {
-public:
-    QString GetSetting(const QString& application, const QString& section, const QString& key,
-                       const QString& defaultValue) const override;
-    void SaveSetting(const QString& application, const QString& section, const QString& key,
-                     const QString& value) override;
-
-    /// How many times SaveSetting has been called.
-    int saveCount() const { return m_saves; }
-
-private:
-    std::map<std::tuple<QString, QString, QString>, QString> m_values;
-    int m_saves = 0;
 };
 
 } // namespace platform

@@ -23,4 +23,14 @@ void WaitWhileBusy(std::int32_t limitSeconds, bool watchGeneral, const QString& 
     }
 }
 
+SubBusyScope::SubBusyScope()
+{
+    SubBusy = -1;
+}
+
+SubBusyScope::~SubBusyScope()
+{
+    SubBusy = 0;
+}
+
 } // namespace basGeneral

@@ -11,9 +11,10 @@
 namespace basGeneral {
 
 /// −1 while a button draws its face, takes a new skin or rebuilds its state pictures.
-VANTRELWIDGETS_EXPORT extern std::int16_t SubBusy;
+/// The flags stay inside the library; a program marks SubBusy through SubBusyScope.
+extern std::int16_t SubBusy;
 /// −1 while a theme file is being loaded.
-VANTRELWIDGETS_EXPORT extern std::int16_t GeneralBusy;
+extern std::int16_t GeneralBusy;
 
 /// Pumps events at least once, then keeps pumping until the watched flag is no
 /// longer −1 or limitSeconds have passed on the tick counter. watchGeneral picks
@@ -36,6 +37,16 @@ public:
 
 private:
     std::int16_t& m_flag;
+};
+
+/// Sets SubBusy for the life of the scope, for a program that stretches a skin itself
+/// in turn with the buttons.
+class VANTRELWIDGETS_EXPORT SubBusyScope {
+public:
+    SubBusyScope();
+    ~SubBusyScope();
+    SubBusyScope(const SubBusyScope&) = delete;
+    SubBusyScope& operator=(const SubBusyScope&) = delete;
 };
 
 } // namespace basGeneral

@@ -14,6 +14,16 @@ namespace basGeneral {
 CornerTable CornerWidth{};
 CornerTable CornerHeight{};
 
+std::int32_t cornerWidthOf(std::size_t image)
+{
+    return CornerWidth.at(image);
+}
+
+std::int32_t cornerHeightOf(std::size_t image)
+{
+    return CornerHeight.at(image);
+}
+
 namespace {
 
 const QString kLoaderName = QStringLiteral("LoadThemeFile");

@@ -5,6 +5,8 @@
 #include <VantrelWidgets/picture.h>
 #include <VantrelWidgets/private/themeformat_p.h>
 #include <VantrelWidgets/vantrelwidgets_export.h>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -19,9 +21,16 @@ using themefile::kMaxThemeImages;
 /// Corner sizes in pixels of image k of the last loaded theme file. Entries past the
 /// images of that file keep what earlier loads put there: the tables are never cleared.
 /// Times 15 they are the corner sizes in twips that a style's Skin_Cords carries.
-VANTRELWIDGETS_EXPORT extern CornerTable CornerWidth;
+/// The tables stay inside the library; a program reads them through cornerWidthOf and
+/// cornerHeightOf.
+extern CornerTable CornerWidth;
 /// Corner heights in pixels of image k of the last loaded theme file; kept as CornerWidth is.
-VANTRELWIDGETS_EXPORT extern CornerTable CornerHeight;
+extern CornerTable CornerHeight;
+
+/// CornerWidth[image]; image is at most kMaxThemeImages.
+VANTRELWIDGETS_EXPORT std::int32_t cornerWidthOf(std::size_t image);
+/// CornerHeight[image]; image is at most kMaxThemeImages.
+VANTRELWIDGETS_EXPORT std::int32_t cornerHeightOf(std::size_t image);
 
 /// Loads the theme file's images into list from index 1 in file order (index 0 stays
 /// an empty element) and their corner sizes into the tables. A missing file, a folder or

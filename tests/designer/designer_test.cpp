@@ -12,7 +12,7 @@
 #include "designersession.h"
 #include "marquee/display.h"
 #include "platform/colour.h"
-#include "platform/settingsstore_p.h"
+#include "support/memorysettingsstore.h"
 
 #include <QAction>
 #include <QApplication>

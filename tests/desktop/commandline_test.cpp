@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TerminalCase{"finder_help", kFinder, {"--help"}, 0, kFinderUsage, {}},
         TerminalCase{"finder_short_help", kFinder, {"-h"}, 0, kFinderUsage, {}},
-        TerminalCase{"finder_version", kFinder, {"--version"}, 0, "vantrel 1.0\n", {}},
+        TerminalCase{"finder_version", kFinder, {"--version"}, 0, "vantrel 2.0\n", {}},
         TerminalCase{
             "lookup_prints_marking_and_group", kFinder, {"--lookup", "6230"}, 0, kGroupOne, {}},
         TerminalCase{"lookup_with_equals_sign", kFinder, {"--lookup=E70"}, 0, kGroupOne, {}},
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         TerminalCase{"finder_unknown_option", kFinder, {"--colour", "red"}, 2, {}, kFinderUsage},
         TerminalCase{"finder_stray_argument", kFinder, {"6230"}, 2, {}, kFinderUsage},
         TerminalCase{"tool_help", kThemeTool, {"--help"}, 0, kThemeToolUsage, {}},
-        TerminalCase{"tool_version", kThemeTool, {"--version"}, 0, "xbn 1.0\n", {}},
+        TerminalCase{"tool_version", kThemeTool, {"--version"}, 0, "xbn 2.0\n", {}},
         TerminalCase{"tool_unknown_option", kThemeTool, {"--bogus"}, 2, {}, kThemeToolUsage},
         TerminalCase{"tool_option_after_command_goes_to_it",
                      kThemeTool,

@@ -5,7 +5,7 @@
 #include "platform/bitmapfile_p.h"
 #include "platform/messagebox_p.h"
 #include "platform/propertypagehost.h"
-#include "platform/settingsstore_p.h"
+#include "support/memorysettingsstore.h"
 #include "platform/timer_p.h"
 #include "skin/themeformat_p.h"
 #include "support/messagerecorder.h"

@@ -21,8 +21,8 @@ LoadedTheme loadThemeUpToFailure(const QString& path)
     if (theme.pictures.size() > 1 && !theme.pictures.back())
         theme.pictures.pop_back();
     for (std::size_t k = 0; k < theme.pictures.size(); ++k) {
-        theme.cornerWidths.push_back(basGeneral::CornerWidth[k]);
-        theme.cornerHeights.push_back(basGeneral::CornerHeight[k]);
+        theme.cornerWidths.push_back(basGeneral::cornerWidthOf(k));
+        theme.cornerHeights.push_back(basGeneral::cornerHeightOf(k));
     }
     return theme;
 }

@@ -75,7 +75,7 @@ QImage buttonFace(const LoadedTheme& theme, int image, const RenderRequest& requ
     std::int32_t cornerHeight = theme.cornerHeights[image] * platform::kTwipsPerPixel;
     std::int32_t width = request.face.width * platform::kTwipsPerPixel;
     std::int32_t height = request.face.height * platform::kTwipsPerPixel;
-    basGeneral::BusyScope busy(basGeneral::SubBusy);
+    basGeneral::SubBusyScope busy;
     basGeneral::StretchSkin(theme.pictures[image], face, cornerWidth, cornerHeight, width, height,
                             true, platform::kButtonFace);
     return face;
