@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Compares the built library's ABI with the one stored for its SONAME and fails on an
-# incompatible change. With --store it writes the stored ABI instead, which is how a new
-# SONAME gets its first one.
+# incompatible change of its promised symbols (private.suppr leaves the private node out).
+# With --store it writes the stored ABI instead, which is how a new SONAME gets its first one.
 #
 #   abicheck.sh [--store] LIBRARY STORED-ABI PUBLIC-HEADER...
 set -euo pipefail
@@ -34,7 +34,7 @@ built=$(mktemp)
 trap 'rm -f "$built"' EXIT
 describe "$built"
 status=0
-abidiff "$stored" "$built" || status=$?
+abidiff --suppressions "$(dirname "$0")/private.suppr" "$stored" "$built" || status=$?
 # abidiff's status is a bit field: 1 error, 2 usage, 4 a change, 8 an incompatible change.
 if (( status & 3 )); then
   echo "abidiff could not compare the ABIs (status $status)" >&2
