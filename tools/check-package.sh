@@ -32,7 +32,7 @@ for deb in "${debs[@]}"; do
 done
 
 finder=("$packages"/vantrel_*.deb)
-library=("$packages"/libvantrelwidgets1_*.deb)
+library=("$packages"/libvantrelwidgets2_*.deb)
 if [ "$(id -u)" -ne 0 ]; then
   echo "install the finder with: sudo apt install ./${library[0]} ./${finder[0]}" >&2
   exit $status
@@ -81,8 +81,8 @@ plugin=("$packages"/vantrel-designer-plugin_*.deb)
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$(realpath "${development[0]}")" \
   "$(realpath "${plugin[0]}")" >/dev/null
 plugin_file=$(dpkg -L vantrel-designer-plugin | grep '/designer/.*\.so$')
-if grep -q 'NEEDED.*\[libVantrelWidgets\.so\.1\]' <<<"$(readelf -d "$plugin_file")"; then
-  echo "the installed plugin $plugin_file needs libVantrelWidgets.so.1"
+if grep -q 'NEEDED.*\[libVantrelWidgets\.so\.2\]' <<<"$(readelf -d "$plugin_file")"; then
+  echo "the installed plugin $plugin_file needs libVantrelWidgets.so.2"
 else
   echo "the installed plugin does not link the shared library" >&2; status=1
 fi

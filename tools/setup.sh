@@ -18,9 +18,10 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plug
 # CI's sanitizer and fuzzing runs: clang with its libFuzzer and sanitizer runtimes.
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev ccache)
 [ "$mode" = test ] && packages+=(appstream desktop-file-utils)
-# The library's API reference and its ABI check; the packages carry the reference.
+# The library's API reference and its ABI checks (libabigail, and the table clang reads from
+# the headers); the packages carry the reference.
 packages+=(doxygen)
-[ "$mode" = test ] && packages+=(abigail-tools)
+[ "$mode" = test ] && packages+=(abigail-tools python3)
 # The programs on a headless Wayland desktop (tools/wayland.sh).
 [ "$mode" = test ] && packages+=(sway grim wtype jq libwayland-dev qt6-wayland)
 [ "$mode" = package ] && packages+=(dpkg-dev file)

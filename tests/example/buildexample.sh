@@ -27,7 +27,7 @@ cmake -S "$work/source" -B "$work/build" -DCMAKE_PREFIX_PATH="$prefix" \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$work/build" -j 2 >/dev/null
 libraries=$(ldd "$work/build/skinnedform")
-grep -q "libVantrelWidgets.so.1 => $prefix/" <<<"$libraries" || {
+grep -q "libVantrelWidgets.so.2 => $prefix/" <<<"$libraries" || {
   echo "the example does not load the installed library:" >&2
   echo "$libraries" >&2
   exit 1
