@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/screenartwork.h"
-#include "platform/translucency.h"
+#include "desktop/translucency.h"
 
 #include <QImage>
 #include <QRegion>

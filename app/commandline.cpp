@@ -1,7 +1,7 @@
 #include "app/commandline.h"
 
 #include "catalogue/catalogue.h"
-#include "platform/commandline.h"
+#include "desktop/commandline.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -9,8 +9,8 @@
 #include "app/storedsets.h"
 #include "app/weblinks.h"
 #include "app/windowmove.h"
-#include "platform/modal.h"
-#include "platform/urlopener.h"
+#include "desktop/modal.h"
+#include "desktop/urlopener.h"
 #include "resources/artwork.h"
 
 #include <QCoreApplication>

@@ -1,14 +1,12 @@
-#include "resources/form1storedform.h"
+#include "app/form1storedform.h"
 
-#include "button/storedkeys_p.h"
-#include "marquee/storedkeys_p.h"
-#include "platform/colour.h"
-#include "platform/storedsetreading_p.h"
-#include "platform/units_p.h"
 #include "resources/buttonskins.h"
 
 #include <QFont>
 #include <VantrelWidgets/colour.h>
+#include <VantrelWidgets/private/buttonstoredkeys_p.h>
+#include <VantrelWidgets/private/displaystoredkeys_p.h>
+#include <VantrelWidgets/private/storedsetreading_p.h>
 #include <VantrelWidgets/private/units_p.h>
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "app/linkarea.h"
 
 #include "app/linkarea_accessible.h"
-#include "platform/picturecursor.h"
+#include "desktop/picturecursor.h"
 #include "resources/artwork.h"
 
 #include <QMouseEvent>

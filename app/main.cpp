@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 #include "app/form1.h"
-#include "platform/firstpainttrace.h"
+#include "desktop/firstpainttrace.h"
 
 #include <QApplication>
 #include <VantrelWidgets/private/fontsubstitutes_p.h>

@@ -87,6 +87,18 @@ function(vantrel_private_headers)
   endforeach()
 endfunction()
 
+# Names a private header under another name in <VantrelWidgets/private/>, for headers whose
+# own names other folders share.
+function(vantrel_private_header_as header name)
+  file(CONFIGURE OUTPUT ${VANTREL_WIDGETS_HEADER_DIR}/private/${name}
+       CONTENT "#include \"${header}\"\n")
+endfunction()
+
+# The keys of the controls' stored sets, for a program that writes a control's set itself
+# and so must write what the control reads back (the main window's stored form).
+vantrel_private_header_as(${PROJECT_SOURCE_DIR}/button/storedkeys_p.h buttonstoredkeys_p.h)
+vantrel_private_header_as(${PROJECT_SOURCE_DIR}/marquee/storedkeys_p.h displaystoredkeys_p.h)
+
 function(vantrel_uses_widgets target)
   target_include_directories(${target} PUBLIC ${VANTREL_WIDGETS_INCLUDE_DIR})
   target_link_libraries(${target} PUBLIC Qt6::Widgets)

@@ -1,4 +1,4 @@
-#include "platform/commandline.h"
+#include "desktop/commandline.h"
 
 #include <QCoreApplication>
 

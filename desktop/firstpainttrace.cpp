@@ -1,4 +1,4 @@
-#include "platform/firstpainttrace.h"
+#include "desktop/firstpainttrace.h"
 
 #include <QDateTime>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "platform/modal.h"
+#include "desktop/modal.h"
 
 #include <QEvent>
 #include <QEventLoop>

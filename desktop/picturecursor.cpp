@@ -1,4 +1,4 @@
-#include "platform/picturecursor.h"
+#include "desktop/picturecursor.h"
 
 #include <QPixmap>
 

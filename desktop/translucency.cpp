@@ -1,4 +1,4 @@
-#include "platform/translucency.h"
+#include "desktop/translucency.h"
 
 #include <array>
 

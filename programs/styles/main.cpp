@@ -1,5 +1,5 @@
 // vantrel-styles: the theme picker page on its own, for theme authors and developers.
-#include "platform/commandline.h"
+#include "desktop/commandline.h"
 #include "styleswindow.h"
 
 #include <QApplication>

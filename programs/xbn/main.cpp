@@ -1,5 +1,5 @@
 #include "commands.h"
-#include "platform/commandline.h"
+#include "desktop/commandline.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "app/about.h"
 #include "button/ctlbutton.h"
 #include "finderwindow.h"
-#include "platform/urlopener.h"
+#include "desktop/urlopener.h"
 #include "resources/artwork.h"
 #include "support/queuedinput.h"
 

@@ -1,6 +1,6 @@
 #include "catalogue/catalogue.h"
 #include "finderwindow.h"
-#include "platform/urlopener.h"
+#include "desktop/urlopener.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -5,7 +5,7 @@
 #include "marquee/display.h"
 #include "platform/fontsubstitutes_p.h"
 #include "platform/messagebox_p.h"
-#include "platform/urlopener.h"
+#include "desktop/urlopener.h"
 #include "resources/artwork.h"
 #include "resources/background.h"
 
