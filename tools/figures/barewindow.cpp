@@ -3,7 +3,7 @@
 // With --ticking it also repaints one marquee cell every 150 ms at the marquee's place,
 // sending its pixels over the X connection as the finder does: the least a Qt window
 // showing a scrolling marquee does while it waits.
-#include "platform/firstpainttrace.h"
+#include "desktop/firstpainttrace.h"
 
 #include <QApplication>
 #include <QComboBox>
