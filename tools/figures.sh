@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Start-up, memory and idle figures of the finder beside a bare Qt window with one
-# combo box, measured in one run under Xvfb. Build first (tools/setup.sh test).
-#   tools/figures.sh [BUILD_DIR]
+# combo box, measured in one run under Xvfb. Build first (tools/setup.sh test). With a
+# second build folder (another version's build, e.g. 1.0's from a worktree of its own), the
+# finder's first paint and memory are also given as ratios against that build's finder.
+#   tools/figures.sh [BUILD_DIR] [BASELINE_BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/default}
 finder=$build/app/vantrel
 bare=$build/tools/figures/vantrel_barewindow
+baseline=${2:+$2/app/vantrel}
 runs=${RUNS:-7}
 
 . tools/virtualscreen.sh
@@ -45,6 +48,13 @@ measure() {
 
 read -r bare_ms bare_kib <<<"$(measure "$bare")"
 read -r finder_ms finder_kib <<<"$(measure "$finder")"
+if [ -n "$baseline" ]; then
+  read -r baseline_ms baseline_kib <<<"$(measure "$baseline")"
+  awk -v fm="$finder_ms" -v fk="$finder_kib" -v om="$baseline_ms" -v ok="$baseline_kib" \
+      -v runs="$runs" -v other="$2" 'BEGIN {
+    printf "against the finder of %s (median of %d): first paint %d ms against %d ms, ratio %.2f; peak resident memory %.1f MB against %.1f MB, ratio %.3f\n", other, runs, fm, om, fm / om, fk / 1024, ok / 1024, fk / ok
+  }'
+fi
 
 # Idle CPU with the marquee scrolling, beside the bare window repainting one cell as
 # often: the time the threads ran over 20 s, in nanoseconds; whole clock ticks would
