@@ -105,12 +105,24 @@ function(vantrel_uses_widgets target)
   add_dependencies(${target} VantrelWidgets)
 endfunction()
 
+# Qt-style headers named after the controls' classes: <VantrelWidgets/ctlButton> and
+# <VantrelWidgets/Display> include the class's header.
+set(VANTREL_CLASS_HEADERS)
+foreach(pair ctlButton:ctlbutton.h Display:display.h shtStyles:shtstyles.h)
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 class)
+  list(GET pair 1 header)
+  file(CONFIGURE OUTPUT ${VANTREL_WIDGETS_HEADER_DIR}/${class}
+       CONTENT "#include <VantrelWidgets/${header}>\n")
+  list(APPEND VANTREL_CLASS_HEADERS ${VANTREL_WIDGETS_HEADER_DIR}/${class})
+endforeach()
+
 function(vantrel_finish_widgets_library)
   get_property(public_headers GLOBAL PROPERTY VANTREL_PUBLIC_HEADERS)
   install(TARGETS VantrelWidgets EXPORT VantrelWidgetsTargets
           LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
             COMPONENT libraries NAMELINK_COMPONENT development)
-  install(FILES ${public_headers}
+  install(FILES ${public_headers} ${VANTREL_CLASS_HEADERS}
           DESTINATION ${VANTREL_WIDGETS_INSTALL_INCLUDEDIR}/VantrelWidgets
           COMPONENT development)
   install(EXPORT VantrelWidgetsTargets NAMESPACE Vantrel:: FILE VantrelWidgetsTargets.cmake
