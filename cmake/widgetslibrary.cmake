@@ -42,13 +42,16 @@ target_include_directories(VantrelWidgets PUBLIC
   $<BUILD_INTERFACE:${VANTREL_WIDGETS_INCLUDE_DIR}>
   $<INSTALL_INTERFACE:${VANTREL_WIDGETS_INSTALL_INCLUDEDIR}>)
 target_link_libraries(VantrelWidgets PUBLIC Qt6::Widgets PRIVATE Qt6::Core Qt6::Gui)
-set(VANTREL_WIDGETS_VERSION_SCRIPT ${CMAKE_BINARY_DIR}/cmake/VantrelWidgets.map)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/VantrelWidgets.map.in ${VANTREL_WIDGETS_VERSION_SCRIPT}
-               @ONLY)
-target_link_options(VantrelWidgets PRIVATE
-  "LINKER:--version-script=${VANTREL_WIDGETS_VERSION_SCRIPT}"
-  "LINKER:--no-undefined-version")
-set_property(TARGET VantrelWidgets APPEND PROPERTY LINK_DEPENDS ${VANTREL_WIDGETS_VERSION_SCRIPT})
+# Symbol versions are an ELF matter; other platforms export what the sources mark.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  set(VANTREL_WIDGETS_VERSION_SCRIPT ${CMAKE_BINARY_DIR}/cmake/VantrelWidgets.map)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/VantrelWidgets.map.in ${VANTREL_WIDGETS_VERSION_SCRIPT}
+                 @ONLY)
+  target_link_options(VantrelWidgets PRIVATE
+    "LINKER:--version-script=${VANTREL_WIDGETS_VERSION_SCRIPT}"
+    "LINKER:--no-undefined-version")
+  set_property(TARGET VantrelWidgets APPEND PROPERTY LINK_DEPENDS ${VANTREL_WIDGETS_VERSION_SCRIPT})
+endif()
 target_compile_features(VantrelWidgets INTERFACE cxx_std_20)
 generate_export_header(VantrelWidgets
   BASE_NAME VantrelWidgets
