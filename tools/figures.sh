@@ -49,10 +49,12 @@ measure() {
 read -r bare_ms bare_kib <<<"$(measure "$bare")"
 read -r finder_ms finder_kib <<<"$(measure "$finder")"
 if [ -n "$baseline" ]; then
-  read -r baseline_ms baseline_kib <<<"$(measure "$baseline")"
-  awk -v fm="$finder_ms" -v fk="$finder_kib" -v om="$baseline_ms" -v ok="$baseline_kib" \
+  # Run by run in turn, so that a change in the machine's load falls on both alike.
+  pairs=$(for _ in $(seq 1 "$runs"); do echo "$(one_run "$finder") $(one_run "$baseline")"; done)
+  column() { echo "$pairs" | awk -v c="$1" '{print $c}' | median; }
+  awk -v fm="$(column 1)" -v fk="$(column 2)" -v om="$(column 3)" -v ok="$(column 4)" \
       -v runs="$runs" -v other="$2" 'BEGIN {
-    printf "against the finder of %s (median of %d): first paint %d ms against %d ms, ratio %.2f; peak resident memory %.1f MB against %.1f MB, ratio %.3f\n", other, runs, fm, om, fm / om, fk / 1024, ok / 1024, fk / ok
+    printf "against the finder of %s (runs in turn, median of %d): first paint %d ms against %d ms, ratio %.2f; peak resident memory %.1f MB against %.1f MB, ratio %.3f\n", other, runs, fm, om, fm / om, fk / 1024, ok / 1024, fk / ok
   }'
 fi
 
