@@ -24,11 +24,11 @@ QRegion nonKeyPixels(const QImage& card)
 } // namespace
 
 about::about(QWidget* parent)
-    : about(platform::translucencyOf(QGuiApplication::platformName()), parent)
+    : about(desktop::translucencyOf(QGuiApplication::platformName()), parent)
 {
 }
 
-about::about(platform::Translucency translucency, QWidget* parent)
+about::about(desktop::Translucency translucency, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_translucency(translucency)
     , m_card(QString::fromLatin1(artwork::kAboutCardFile))
@@ -36,7 +36,7 @@ about::about(platform::Translucency translucency, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Form2"));
     setFixedSize(kWidth, kHeight);
-    if (m_translucency == platform::Translucency::PaintedAlpha)
+    if (m_translucency == desktop::Translucency::PaintedAlpha)
         setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -54,7 +54,7 @@ void about::showEvent(QShowEvent* event)
 // opacity and shows the card opaque.
 void about::makeLayered()
 {
-    if (m_translucency == platform::Translucency::WindowOpacity)
+    if (m_translucency == desktop::Translucency::WindowOpacity)
         setWindowOpacity(kOpacity / 255.0);
     setMask(m_opaquePart);
 }
@@ -62,7 +62,7 @@ void about::makeLayered()
 void about::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (m_translucency == platform::Translucency::PaintedAlpha)
+    if (m_translucency == desktop::Translucency::PaintedAlpha)
         painter.setOpacity(kOpacity / 255.0);
     painter.drawImage(0, 0, m_card.forRatio(devicePixelRatioF()));
 }

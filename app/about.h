@@ -25,7 +25,7 @@ public:
 
     // The translucency defaults to the one of the platform Qt runs on.
     explicit about(QWidget* parent = nullptr);
-    about(platform::Translucency translucency, QWidget* parent = nullptr);
+    about(desktop::Translucency translucency, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,7 +38,7 @@ protected:
 private:
     void makeLayered();
 
-    const platform::Translucency m_translucency;
+    const desktop::Translucency m_translucency;
     ScreenArtwork m_card;
     QRegion m_opaquePart; // every logical pixel of the card that is not pure black
     bool m_pressed = false;

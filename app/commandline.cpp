@@ -61,7 +61,7 @@ int printLookup(const QString& model, QTextStream& out, QTextStream& err)
         err << QCoreApplication::applicationName() << ": \"" << model
             << "\" is not a model number the finder knows\n";
         err.flush();
-        return platform::kExitFailure;
+        return desktop::kExitFailure;
     }
     const IcGroup& found = icGroups()[static_cast<std::size_t>(group - 1)];
     out << QString::fromUtf8(found.marking) << '\n';
@@ -72,7 +72,7 @@ int printLookup(const QString& model, QTextStream& out, QTextStream& err)
     }
     out << '\n';
     out.flush();
-    return platform::kExitSuccess;
+    return desktop::kExitSuccess;
 }
 
 } // namespace
@@ -87,10 +87,10 @@ std::optional<int> answerCommandLine(const QStringList& arguments, QTextStream& 
                        "Without options, opens the finder's window."));
     parser.addOption(lookupOption());
     addToolkitOptions(parser);
-    if (const auto status = platform::answerStandardOptions(parser, arguments, out, err))
+    if (const auto status = desktop::answerStandardOptions(parser, arguments, out, err))
         return status;
     if (!parser.positionalArguments().isEmpty())
-        return platform::reportUsageError(
+        return desktop::reportUsageError(
             parser,
             QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()),
             err);

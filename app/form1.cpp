@@ -143,8 +143,8 @@ void Form1::connectEvents()
     connect(m_buttons[0], &ctlButton::Click, this, &endProgram);
     connect(m_buttons[1], &ctlButton::Click, this, &Form1::showAbout);
     connect(m_buttons[4], &ctlButton::Click, this, &endProgram);
-    connect(m_label1, &LinkArea::Click, this, [] { platform::openUrl(forumPage()); });
-    connect(m_label2, &LinkArea::Click, this, [] { platform::openUrl(siteHomePage()); });
+    connect(m_label1, &LinkArea::Click, this, [] { desktop::openUrl(forumPage()); });
+    connect(m_label2, &LinkArea::Click, this, [] { desktop::openUrl(siteHomePage()); });
 }
 
 // The pale title panel shows until a model is named; the marquee starts scrolling the
@@ -180,7 +180,7 @@ void Form1::showAbout()
 {
     if (!m_about)
         m_about = std::make_unique<about>();
-    platform::showModal(*m_about);
+    desktop::showModal(*m_about);
 }
 
 void Form1::paintEvent(QPaintEvent*)

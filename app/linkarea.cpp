@@ -13,7 +13,7 @@ LinkArea::LinkArea(QWidget* parent)
 {
     setFocusPolicy(Qt::NoFocus);
     installLinkAreaAccessibility();
-    setCursor(platform::cursorFromPicture(
+    setCursor(desktop::cursorFromPicture(
         artwork::image(QString::fromLatin1(artwork::kHandCursorFile), devicePixelRatioF()),
         artwork::kHandCursorHotSpot));
 }

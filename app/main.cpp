@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
     platform::installFontSubstitutes();
     app::Form1 form;
-    platform::traceFirstPaint(form);
+    desktop::traceFirstPaint(form);
     form.show();
     return QApplication::exec();
 }

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace platform {
+namespace desktop {
 namespace {
 
 const QCommandLineOption& helpOption()
@@ -74,4 +74,4 @@ int reportUsageError(const QCommandLineParser& parser, const QString& message, Q
     return kExitUsage;
 }
 
-} // namespace platform
+} // namespace desktop

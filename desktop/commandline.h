@@ -9,7 +9,7 @@
 // What every program of the system answers alike on its command line: "--help",
 // "--version" and a malformed command line. Each program adds its own options to the
 // parser first and goes on with the parsed result when no answer is due.
-namespace platform {
+namespace desktop {
 
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;
@@ -28,4 +28,4 @@ std::optional<int> answerStandardOptions(QCommandLineParser& parser, const QStri
 // Prints "NAME: message" and a short usage to err; returns kExitUsage.
 int reportUsageError(const QCommandLineParser& parser, const QString& message, QTextStream& err);
 
-} // namespace platform
+} // namespace desktop

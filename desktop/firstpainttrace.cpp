@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cstdio>
 
-namespace platform {
+namespace desktop {
 namespace {
 
 class FirstPaintTracer : public QObject {
@@ -41,4 +41,4 @@ void traceFirstPaint(QWidget& window)
     window.installEventFilter(new FirstPaintTracer(&window));
 }
 
-} // namespace platform
+} // namespace desktop

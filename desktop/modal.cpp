@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace platform {
+namespace desktop {
 namespace {
 
 // Ends the local loop once the modal window is hidden.
@@ -45,4 +45,4 @@ void showModal(QWidget& window)
         guard->removeEventFilter(&watcher);
 }
 
-} // namespace platform
+} // namespace desktop

@@ -2,11 +2,11 @@
 
 #include <QPixmap>
 
-namespace platform {
+namespace desktop {
 
 QCursor cursorFromPicture(const QImage& picture, QPoint hotSpot)
 {
     return QCursor(QPixmap::fromImage(picture), hotSpot.x(), hotSpot.y());
 }
 
-} // namespace platform
+} // namespace desktop

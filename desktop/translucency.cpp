@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace platform {
+namespace desktop {
 
 Translucency translucencyOf(QStringView platformName)
 {
@@ -14,4 +14,4 @@ Translucency translucencyOf(QStringView platformName)
     return Translucency::PaintedAlpha;
 }
 
-} // namespace platform
+} // namespace desktop

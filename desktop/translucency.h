@@ -2,7 +2,7 @@
 
 #include <QStringView>
 
-namespace platform {
+namespace desktop {
 
 // How a window is shown translucent on a Qt platform.
 enum class Translucency {
@@ -16,4 +16,4 @@ enum class Translucency {
 
 Translucency translucencyOf(QStringView platformName);
 
-} // namespace platform
+} // namespace desktop

@@ -2,7 +2,7 @@
 
 #include <QDesktopServices>
 
-namespace platform {
+namespace desktop {
 namespace {
 
 UrlOpener& currentOpener()
@@ -28,4 +28,4 @@ UrlOpener setUrlOpener(UrlOpener opener)
     return previous;
 }
 
-} // namespace platform
+} // namespace desktop

@@ -5,7 +5,7 @@
 
 // Opens a web address in the user's browser. The result is of no interest to the
 // callers; tests install an opener that records the address or fails.
-namespace platform {
+namespace desktop {
 
 using UrlOpener = std::function<void(const QUrl&)>;
 
@@ -15,4 +15,4 @@ void openUrl(const QUrl& url);
 // restores the desktop's own.
 UrlOpener setUrlOpener(UrlOpener opener);
 
-} // namespace platform
+} // namespace desktop

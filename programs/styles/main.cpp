@@ -32,13 +32,13 @@ Options parseCommandLine(int argc, char** argv)
     QTextStream err(stderr);
     Options options;
     options.exitCode =
-        platform::answerStandardOptions(parser, QCoreApplication::arguments(), out, err);
+        desktop::answerStandardOptions(parser, QCoreApplication::arguments(), out, err);
     if (options.exitCode)
         return options;
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() > 1)
         options.exitCode =
-            platform::reportUsageError(parser, QStringLiteral("too many arguments"), err);
+            desktop::reportUsageError(parser, QStringLiteral("too many arguments"), err);
     else if (!arguments.isEmpty())
         options.folder = arguments.constFirst();
     return options;

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
                                  QStringLiteral("pack, list, extract or render"),
                                  QStringLiteral("COMMAND [ARGUMENT...]"));
     if (const auto status =
-            platform::answerStandardOptions(parser, QCoreApplication::arguments(), out, err))
+            desktop::answerStandardOptions(parser, QCoreApplication::arguments(), out, err))
         return *status;
     return xbn::runTool(parser.positionalArguments(), out, err);
 }

@@ -67,8 +67,8 @@ protected:
 TEST_F(AboutFromTheFinder, IsModalAndClosesOnAClick)
 {
     std::vector<QUrl> opened;
-    const platform::UrlOpener previous =
-        platform::setUrlOpener([&](const QUrl& url) { opened.push_back(url); });
+    const desktop::UrlOpener previous =
+        desktop::setUrlOpener([&](const QUrl& url) { opened.push_back(url); });
     whileOpen([&](app::about& window) {
         EXPECT_EQ(QApplication::activeModalWidget(), &window);
         click("Label1");
@@ -79,7 +79,7 @@ TEST_F(AboutFromTheFinder, IsModalAndClosesOnAClick)
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(390, 270));
         EXPECT_FALSE(window.isVisible());
     });
-    platform::setUrlOpener(previous);
+    desktop::setUrlOpener(previous);
     EXPECT_FALSE(aboutWindow()->isVisible());
     typeIntoModelBox(QStringLiteral("6220"));
     EXPECT_EQ(shownPictures(), kPicture3) << "the main window takes input again";
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(SecondClick, DoubleClickOnAbout, ::testing::Values(fals
                              return std::string(p.param ? "OnTheCard" : "OnTheBlockedWindow");
                          });
 
-class TranslucentAbout : public ::testing::TestWithParam<platform::Translucency> {};
+class TranslucentAbout : public ::testing::TestWithParam<desktop::Translucency> {};
 
 TEST_P(TranslucentAbout, IsABorderlessCentredCardSeeThroughAtItsBlackPixels)
 {
@@ -171,7 +171,7 @@ TEST_P(TranslucentAbout, IsABorderlessCentredCardSeeThroughAtItsBlackPixels)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Form2"));
     EXPECT_EQ(window.frameGeometry().center(), window.screen()->geometry().center());
     EXPECT_EQ(window.testAttribute(Qt::WA_TranslucentBackground),
-              GetParam() == platform::Translucency::PaintedAlpha);
+              GetParam() == desktop::Translucency::PaintedAlpha);
     expectTranslucent(window);
 
     const QImage card = artwork::image(QString::fromLatin1(artwork::kAboutCardFile));
@@ -190,10 +190,10 @@ TEST_P(TranslucentAbout, IsABorderlessCentredCardSeeThroughAtItsBlackPixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, TranslucentAbout,
-                         ::testing::Values(platform::Translucency::WindowOpacity,
-                                           platform::Translucency::PaintedAlpha),
+                         ::testing::Values(desktop::Translucency::WindowOpacity,
+                                           desktop::Translucency::PaintedAlpha),
                          [](const auto& p) {
-                             return std::string(p.param == platform::Translucency::WindowOpacity
+                             return std::string(p.param == desktop::Translucency::WindowOpacity
                                                     ? "WindowOpacity"
                                                     : "PaintedAlpha");
                          });
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Platforms, TranslucentAbout,
 // 200/255, ready for the desktop to lay over what lies beneath.
 TEST(About, PaintsTheWholeCardAtItsAlphaWhereWindowsHaveNoOpacity)
 {
-    app::about window(platform::Translucency::PaintedAlpha);
+    app::about window(desktop::Translucency::PaintedAlpha);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QImage painted =
@@ -231,14 +231,14 @@ TEST(About, TranslucencyFollowsWhatThePlatformsWindowsCanDo)
 {
     struct Case {
         const char16_t* platform;
-        platform::Translucency translucency;
+        desktop::Translucency translucency;
     };
-    for (const Case c : {Case{u"xcb", platform::Translucency::WindowOpacity},
-                         {u"windows", platform::Translucency::WindowOpacity},
-                         {u"cocoa", platform::Translucency::WindowOpacity},
-                         {u"wayland", platform::Translucency::PaintedAlpha},
-                         {u"wayland-egl", platform::Translucency::PaintedAlpha}}) {
-        EXPECT_EQ(platform::translucencyOf(c.platform), c.translucency)
+    for (const Case c : {Case{u"xcb", desktop::Translucency::WindowOpacity},
+                         {u"windows", desktop::Translucency::WindowOpacity},
+                         {u"cocoa", desktop::Translucency::WindowOpacity},
+                         {u"wayland", desktop::Translucency::PaintedAlpha},
+                         {u"wayland-egl", desktop::Translucency::PaintedAlpha}}) {
+        EXPECT_EQ(desktop::translucencyOf(c.platform), c.translucency)
             << QString::fromUtf16(c.platform).toStdString();
     }
 }

@@ -20,9 +20,9 @@ protected:
     {
         FinderWindow::SetUp();
         QAccessible::setActive(true);
-        previousOpener = platform::setUrlOpener([this](const QUrl& url) { opened.push_back(url); });
+        previousOpener = desktop::setUrlOpener([this](const QUrl& url) { opened.push_back(url); });
     }
-    void TearDown() override { platform::setUrlOpener(previousOpener); }
+    void TearDown() override { desktop::setUrlOpener(previousOpener); }
 
     QAccessibleInterface* accessible(const char* name) const
     {
@@ -32,7 +32,7 @@ protected:
     }
 
     std::vector<QUrl> opened;
-    platform::UrlOpener previousOpener;
+    desktop::UrlOpener previousOpener;
 };
 
 TEST_F(AccessibleFinder, LinkAreasAreLinksNamedForTheirPageThatPressOpens)

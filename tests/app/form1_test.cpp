@@ -278,18 +278,18 @@ protected:
     void SetUp() override
     {
         FinderWindow::SetUp();
-        previousOpener = platform::setUrlOpener([this](const QUrl& url) { opened.push_back(url); });
+        previousOpener = desktop::setUrlOpener([this](const QUrl& url) { opened.push_back(url); });
         previousSink = platform::setMessageSink([this](const platform::Message&) { ++messages; });
     }
     void TearDown() override
     {
-        platform::setUrlOpener(previousOpener);
+        desktop::setUrlOpener(previousOpener);
         platform::setMessageSink(previousSink);
     }
 
     std::vector<QUrl> opened;
     int messages = 0;
-    platform::UrlOpener previousOpener;
+    desktop::UrlOpener previousOpener;
     platform::MessageSink previousSink;
 };
 

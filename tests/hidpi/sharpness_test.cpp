@@ -129,7 +129,7 @@ TEST_F(Sharpness, TheIcMarkingIsDrawnAtTheDeviceResolution)
 // Painted opaque, so that the grab holds the card's own colours.
 TEST_F(Sharpness, TheAboutCardIsDrawnAtTheDeviceResolution)
 {
-    app::about card(platform::Translucency::WindowOpacity);
+    app::about card(desktop::Translucency::WindowOpacity);
     const QImage shown = grabbed(card);
     if (ratio() == 1.0) {
         const QImage drawn = artwork::image(QString::fromLatin1(artwork::kAboutCardFile));

@@ -50,7 +50,7 @@ int main(int argc, char** argv)
                      [&marquee] { marquee.repaint(400, 0, 16, 22); });
     if (ticking)
         tick.start(150);
-    platform::traceFirstPaint(window);
+    desktop::traceFirstPaint(window);
     window.show();
     return app.exec();
 }
