@@ -1,4 +1,5 @@
 #include "marquee/display.h"
+#include "marquee/display_p.h"
 
 #include <QAccessible>
 #include <gtest/gtest.h>
@@ -13,8 +14,8 @@ TEST(AccessibleDisplay, IsStaticTextNamedByItsWholeCaption)
     display.setCaption(QStringLiteral("Keypad IC finder"));
     display.setScroll(true);
     for (int step = 0; step < 8; ++step)
-        display.scrollStep();
-    ASSERT_NE(display.shownText(), display.Caption().left(5));
+        marquee::scrollStep(display);
+    ASSERT_NE(marquee::shownText(display), display.Caption().left(5));
 
     QAccessible::setActive(true);
     QAccessibleInterface* text = QAccessible::queryAccessibleInterface(&display);
