@@ -14,6 +14,7 @@
 #include "marquee/display_p.h"
 #include "platform/colour.h"
 #include "platform/settingsstore_p.h"
+#include "themepicker/shtstyles_p.h"
 
 #include <QAction>
 #include <QApplication>
@@ -307,7 +308,7 @@ TEST(DesignerForm, TaskActionOpensThePageAndEachPressIsOneUndoStep)
         ASSERT_NE(dialog, nullptr);
         QPointer<vantreldesigner::StylePageDialog> open(dialog);
         // The page loads the first button's file on its first tick.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->page().styleCount() > 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return styleCount(dialog->page()) > 1; }, 5000));
         title = dialog->windowTitle();
         dialog->page().ApplyStyle(0);
         firstSkin[0] = pixels(first->PicState1());
