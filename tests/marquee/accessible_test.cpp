@@ -2,6 +2,8 @@
 #include "marquee/display_p.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +27,29 @@ TEST(AccessibleDisplay, IsStaticTextNamedByItsWholeCaption)
 
     display.setCaption(QStringLiteral("X"));
     EXPECT_EQ(text->text(QAccessible::Name), QStringLiteral("X"));
+}
+
+// While the scroll timer moves the caption through the cells, the name stays the whole
+// caption.
+TEST(AccessibleDisplay, KeepsItsWholeNameWhileTheTimerScrolls)
+{
+    QAccessible::setActive(true);
+    marquee::Display display;
+    display.setCharacters(QStringLiteral("4"));
+    display.setCaption(QStringLiteral("Credits line"));
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(&display);
+    ASSERT_NE(text, nullptr);
+
+    display.setScrollRate(1);
+    display.setScroll(true);
+    QElapsedTimer waited;
+    waited.start();
+    while (marquee::scrollPosition(display) < 6 && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(text->text(QAccessible::Name), QStringLiteral("Credits line"));
+    }
+    display.setScroll(false);
+    EXPECT_GE(marquee::scrollPosition(display), 6) << "the timer scrolled";
 }
 
 } // namespace
