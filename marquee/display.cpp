@@ -204,7 +204,7 @@ void Display::setLedColor(const QColor& color)
 {
     if (!color.isValid()) {
         raiseError(*this, platform::kErrInvalidPropertyValue,
-                   QStringLiteral("An invalid colour lights no LED"));
+                   tr("An invalid colour lights no LED"));
         return;
     }
     setColor(platform::fromPixel(color.rgb()));

@@ -6,6 +6,7 @@
 #include "skin/busyguard_p.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,7 +69,8 @@ ThemeLoadOutcome LoadThemeFile(QString path, std::vector<platform::PicturePtr>& 
         list.assign(1, nullptr);
         if (!loadImages(path, list))
             return {platform::kErrFileNotFound,
-                    QStringLiteral("File not found: %1").arg(QDir::toNativeSeparators(path))};
+                    QCoreApplication::translate("basGeneral", "File not found: %1")
+                        .arg(QDir::toNativeSeparators(path))};
     } catch (const platform::RuntimeError& error) {
         outcome = {error.number(), error.description()};
     } catch (const std::bad_alloc&) {
