@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <VantrelWidgets/private/fontsubstitutes_p.h>
+#include <VantrelWidgets/private/messagebox_p.h>
 #include <cstdio>
 
 namespace {
@@ -64,6 +65,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Vantrel"));
     QApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
     platform::installFontSubstitutes();
+    // The controls' failures reach the user as message boxes, as in the finder's first
+    // release; the library on its own only logs them.
+    platform::setMessageSink(platform::showMessageBox);
     app::Form1 form;
     desktop::traceFirstPaint(form);
     form.show();

@@ -54,7 +54,7 @@ void FormEditorLink::manage(QWidget* widget)
         if (!button->PropertiesRead())
             button->InitProperties();
     } else if (auto* display = qobject_cast<marquee::Display*>(widget)) {
-        if (display->palette().isNull())
+        if (display->glyphPalette().isNull())
             display->setStoredSet(display->StoredSet());
     } else {
         return;

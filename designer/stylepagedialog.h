@@ -4,6 +4,7 @@
 #include "designer/styleinstallationrecorder.h"
 
 #include <QDialog>
+#include <VantrelWidgets/private/messagebox_p.h>
 #include <VantrelWidgets/shtstyles.h>
 
 class QDesignerFormWindowInterface;
@@ -12,7 +13,8 @@ namespace vantreldesigner {
 
 // The button's property page in a dialog of its own for the buttons selected in a form
 // window. The page's caption is the dialog's title; each installation is one undo step
-// of the form window; closing the dialog ends the page.
+// of the form window; closing the dialog ends the page. While it is open, a theme file
+// that fails to load is reported in a message box, as the page does in a form editor.
 class StylePageDialog : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +26,7 @@ public:
     shtStyles& page() const { return *m_page; }
 
 private:
+    platform::MessageSink m_previousSink;
     SelectionPageHost m_host;
     StyleInstallationRecorder m_recorder;
     shtStyles* m_page;

@@ -7,11 +7,15 @@
 #include "marquee/ledpalette_p.h"
 #include "marquee/scrollline_p.h"
 #include "marquee/storedkeys_p.h"
+#include "platform/colour.h"
+#include "platform/errorreport_p.h"
+#include "platform/formfile_p.h"
 #include "platform/runtimeerror.h"
 #include "platform/storedsetreading_p.h"
 #include "platform/units_p.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cstring>
@@ -22,11 +26,97 @@ namespace {
 constexpr int kNewControlWidthTwips = 2400;
 constexpr int kBlackCell = -1;
 constexpr int kUnknownCell = -2;
+// A display sized by a layout before its host asked for cells shows at least this many,
+// the cells of a newly placed control.
+constexpr int kDefaultHintCells = kNewControlWidthTwips / kTwipsPerCell;
 
 using platform::int16Value;
 using platform::int32Value;
-using platform::skippingFailure;
 namespace keys = stored;
+
+// A refused value or a skipped step of reading, reported through the display's
+// errorRaised and the log.
+void raiseError(Display& display, int number, const QString& description)
+{
+    platform::warnRaisedError(display, number, description);
+    emit display.errorRaised(number, description);
+}
+
+// Runs a step of a setter, handler or reading; an error it raises is reported (see
+// raiseError) instead of leaving.
+template <typename Step> bool reportingFailure(Display& display, Step&& step)
+{
+    return platform::reportingFailure(step, [&display](int number, const QString& description) {
+        raiseError(display, number, description);
+    });
+}
+
+// The values the NOTIFY signals stand for, and the size hint that layouts follow.
+struct NotifiedValues {
+    QString caption;
+    QString characters;
+    std::int32_t color = 0;
+    QColor ledColor;
+    int scrollRate = 0;
+    bool scroll = false;
+    QSize sizeHint;
+
+    static NotifiedValues of(const Display& display)
+    {
+        return {display.Caption(), display.Characters(), display.Color(), display.ledColor(),
+                display.ScrollRate(), display.Scroll(), display.sizeHint()};
+    }
+};
+
+// One call into the display from outside. However many setters it runs, the outermost
+// call emits the NOTIFY signal of each value that changed once, when it ends, and tells
+// the layout when the size hint moved.
+class DisplayCall {
+public:
+    explicit DisplayCall(Display& display)
+        : m_display(&display)
+        , m_outermost(DisplayPrivate::of(display).callDepth++ == 0)
+    {
+        if (m_outermost)
+            m_before = NotifiedValues::of(display);
+    }
+    ~DisplayCall()
+    {
+        if (!m_display)
+            return;
+        --DisplayPrivate::of(*m_display).callDepth;
+        if (m_outermost)
+            notifyChanges();
+    }
+    DisplayCall(const DisplayCall&) = delete;
+    DisplayCall& operator=(const DisplayCall&) = delete;
+
+private:
+    // A slot may close the display; nothing is emitted after that.
+    template <typename Value, typename Signal>
+    void notify(const Value& before, const Value& after, Signal signal)
+    {
+        if (m_display && before != after)
+            emit(m_display->*signal)(after);
+    }
+
+    void notifyChanges()
+    {
+        const NotifiedValues after = NotifiedValues::of(*m_display);
+        notify(m_before.caption, after.caption, &Display::captionChanged);
+        notify(m_before.characters, after.characters, &Display::charactersChanged);
+        notify(m_before.color, after.color, &Display::colorChanged);
+        notify(m_before.ledColor, after.ledColor, &Display::ledColorChanged);
+        notify(m_before.scrollRate, after.scrollRate, &Display::scrollRateChanged);
+        notify(m_before.scroll, after.scroll, &Display::scrollChanged);
+        if (m_display && m_before.sizeHint != after.sizeHint)
+            m_display->updateGeometry();
+    }
+
+    QPointer<Display> m_display;
+    bool m_outermost;
+    NotifiedValues m_before;
+};
 
 QSize pixelSizeOf(int widthTwips, int heightTwips)
 {
@@ -55,7 +145,10 @@ Display::Display(QWidget* parent)
 {
     d->picLED = sourcePalette();
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // A layout may give it any width, of which it takes the whole cells, but only one
+    // cell's height and no more than the most cells.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setMaximumSize(kCellWidth * kMaxCells, kCellHeight);
     resize(0, 0);
     connect(&d->tmrScroll, &platform::Timer::tick, this, &Display::scrollStep);
     makeAccessible(*this);
@@ -88,40 +181,38 @@ int Display::heightTwips() const
     return d->heightTwips;
 }
 
-std::int16_t Display::cellCount() const
-{
-    return d->cells;
-}
-
-std::int16_t Display::scrollPosition() const
-{
-    return d->position;
-}
-
-QString Display::shownText() const
-{
-    return d->shown;
-}
-
-const QImage& Display::surface() const
-{
-    return d->picDisp;
-}
-
-const QImage& Display::palette() const
+const QImage& Display::glyphPalette() const
 {
     return d->picPalette;
 }
 
+// A failure to recolour leaves the colour set and the old glyphs in place.
 void Display::setColor(std::int32_t aColor)
 {
+    const DisplayCall call(*this);
     d->color = aColor;
     emit propertyChanged(QStringLiteral("Color"));
-    RecolorPalette(aColor);
+    reportingFailure(*this, [&] { RecolorPalette(aColor); });
+}
+
+QColor Display::ledColor() const
+{
+    return QColor::fromRgb(litPixel(d->color));
+}
+
+void Display::setLedColor(const QColor& color)
+{
+    if (!color.isValid()) {
+        raiseError(*this, platform::kErrInvalidPropertyValue,
+                   tr("An invalid colour lights no LED"));
+        return;
+    }
+    setColor(platform::fromPixel(color.rgb()));
 }
 
 void Display::setCaption(const QString& aCaption)
 {
+    const DisplayCall call(*this);
     d->caption = aCaption;
     emit propertyChanged(QStringLiteral("Caption"));
     RenderDisplay();
@@ -134,19 +225,24 @@ QString Display::Characters() const
 
 void Display::setCharacters(const QString& aCharWidth)
 {
-    const std::int16_t cells = platform::toInt16(aCharWidth);
-    if (cells > kMaxCells)
-        throw platform::RuntimeError(platform::kErrOverflow,
-                                     QStringLiteral("A display has at most %1 characters, not %2")
-                                         .arg(kMaxCells)
-                                         .arg(cells));
-    if (cells < 0)
-        throw platform::RuntimeError(
-            platform::kErrInvalidPropertyValue,
-            QStringLiteral("A display cannot have %1 characters").arg(cells));
-    d->cells = cells;
-    emit propertyChanged(QStringLiteral("Characters"));
-    setWidthTwips(cells * kTwipsPerCell);
+    const DisplayCall call(*this);
+    reportingFailure(*this, [&] {
+        const std::int16_t cells = platform::toInt16(aCharWidth);
+        if (cells > kMaxCells)
+            throw platform::RuntimeError(
+                platform::kErrOverflow,
+                QStringLiteral("A display has at most %1 characters, not %2")
+                    .arg(kMaxCells)
+                    .arg(cells));
+        if (cells < 0)
+            throw platform::RuntimeError(
+                platform::kErrInvalidPropertyValue,
+                QStringLiteral("A display cannot have %1 characters").arg(cells));
+        d->cells = cells;
+        d->askedCells = cells;
+        emit propertyChanged(QStringLiteral("Characters"));
+        applySizingRule(cells * kTwipsPerCell);
+    });
 }
 
 std::int16_t Display::ScrollRate() const
@@ -154,14 +250,20 @@ std::int16_t Display::ScrollRate() const
     return std::int16_t(d->tmrScroll.interval());
 }
 
-void Display::setScrollRate(std::int16_t aInterval)
+// The timer refuses a negative interval.
+void Display::setScrollRate(int aInterval)
 {
-    d->tmrScroll.setInterval(d->tmrScroll.isEnabled() && aInterval < 1 ? 1 : aInterval);
-    emit propertyChanged(QStringLiteral("ScrollRate"));
+    const DisplayCall call(*this);
+    reportingFailure(*this, [&] {
+        const std::int16_t interval = platform::toInt16(QVariant(aInterval));
+        d->tmrScroll.setInterval(d->tmrScroll.isEnabled() && interval < 1 ? 1 : interval);
+        emit propertyChanged(QStringLiteral("ScrollRate"));
+    });
 }
 
 void Display::setScroll(bool aEnabled)
 {
+    const DisplayCall call(*this);
     if (aEnabled && d->tmrScroll.interval() < 1)
         d->tmrScroll.setInterval(1);
     d->tmrScroll.setEnabled(aEnabled);
@@ -175,6 +277,8 @@ void Display::InitProperties()
 
 void Display::ReadProperties(const platform::PropertyBag& bag)
 {
+    const DisplayCall call(*this);
+    const auto skippingFailure = [this](auto step) { reportingFailure(*this, step); };
     skippingFailure([&] {
         const std::int16_t cells = platform::toInt16(
             bag.readProperty(keys::kCharacters, int16Value(keys::kCharactersDefault)));
@@ -183,6 +287,7 @@ void Display::ReadProperties(const platform::PropertyBag& bag)
                 platform::kErrInvalidPropertyValue,
                 QStringLiteral("A stored display of %1 characters is out of range").arg(cells));
         d->cells = cells;
+        d->askedCells = cells;
     });
     skippingFailure([&] {
         d->color =
@@ -204,6 +309,25 @@ void Display::ReadProperties(const platform::PropertyBag& bag)
     skippingFailure([&] { RenderDisplay(); });
 }
 
+// A form sets the geometry first, while the display is still hidden and gets no resize
+// events; so the display is sized from it here, as a window sizes one before reading.
+void Display::setStoredSet(const QByteArray& text)
+{
+    const DisplayCall call(*this);
+    reportingFailure(*this, [&] {
+        const platform::PropertyBag bag = platform::propertiesFromText(text);
+        setWidthTwips(width() * platform::kTwipsPerPixel);
+        ReadProperties(bag);
+    });
+}
+
+QByteArray Display::StoredSet() const
+{
+    platform::PropertyBag bag;
+    WriteProperties(bag);
+    return platform::propertiesToText(bag);
+}
+
 void Display::WriteProperties(platform::PropertyBag& bag) const
 {
     bag.writeProperty(keys::kCharacters, int16Value(d->cells),
@@ -216,7 +340,9 @@ void Display::WriteProperties(platform::PropertyBag& bag) const
 
 void Display::setWidthTwips(int widthTwips)
 {
+    const DisplayCall call(*this);
     applySizingRule(widthTwips);
+    d->askedCells = d->cells;
 }
 
 void Display::RecolorPalette(std::int32_t aColor)
@@ -338,7 +464,14 @@ void Display::scrollStep()
 
 QSize Display::sizeHint() const
 {
-    return pixelSizeOf(d->widthTwips, d->heightTwips);
+    const int cells = d->askedCells.value_or(
+        std::clamp(int(d->caption.size()), kDefaultHintCells, int(kMaxCells)));
+    return {kCellWidth * cells, kCellHeight};
+}
+
+QSize Display::minimumSizeHint() const
+{
+    return {kCellWidth, kCellHeight};
 }
 
 void Display::paintEvent(QPaintEvent* event)
@@ -353,8 +486,10 @@ void Display::paintEvent(QPaintEvent* event)
 void Display::resizeEvent(QResizeEvent* event)
 {
     // The rule's own resizing arrives here too, at the size it already chose.
-    if (event->size() != pixelSizeOf(d->widthTwips, d->heightTwips))
-        applySizingRule(event->size().width() * platform::kTwipsPerPixel);
+    if (event->size() == pixelSizeOf(d->widthTwips, d->heightTwips))
+        return;
+    const DisplayCall call(*this);
+    applySizingRule(event->size().width() * platform::kTwipsPerPixel);
 }
 
 void Display::applySizingRule(int widthTwips)
@@ -365,7 +500,6 @@ void Display::applySizingRule(int widthTwips)
     const QSize pixels = pixelSizeOf(d->widthTwips, d->heightTwips);
     d->picDisp = resizedSurface(d->picDisp, pixels);
     d->drawnCells.clear();
-    updateGeometry();
     resize(pixels);
 }
 

@@ -34,13 +34,10 @@ void makeAccessible(Display& display)
 {
     static const bool installed = (QAccessible::installFactory(displayInterface), true);
     Q_UNUSED(installed);
-    QObject::connect(&display, &Display::propertyChanged, &display,
-                     [&display](const QString& name) {
-                         if (name != QLatin1String("Caption"))
-                             return;
-                         QAccessibleEvent event(&display, QAccessible::NameChanged);
-                         QAccessible::updateAccessibility(&event);
-                     });
+    QObject::connect(&display, &Display::captionChanged, &display, [&display] {
+        QAccessibleEvent event(&display, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 } // namespace marquee

@@ -24,14 +24,9 @@ QMessageBox::Icon toQtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-void showDesktopMessage(const Message& message)
+QString lineOf(const Message& message)
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        writeMessageToStandardError(message);
-        return;
-    }
-    QMessageBox box(toQtIcon(message.icon), message.title, message.text, QMessageBox::Ok);
-    box.exec();
+    return message.title + QStringLiteral(": ") + message.text;
 }
 
 } // namespace
@@ -41,7 +36,7 @@ void showMessage(const Message& message)
     if (const MessageSink& sink = currentSink())
         sink(message);
     else
-        showDesktopMessage(message);
+        warnMessage(message);
 }
 
 MessageSink setMessageSink(MessageSink sink)
@@ -51,9 +46,24 @@ MessageSink setMessageSink(MessageSink sink)
     return previous;
 }
 
+void warnMessage(const Message& message)
+{
+    qWarning("%s", qUtf8Printable(lineOf(message)));
+}
+
+void showMessageBox(const Message& message)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        writeMessageToStandardError(message);
+        return;
+    }
+    QMessageBox box(toQtIcon(message.icon), message.title, message.text, QMessageBox::Ok);
+    box.exec();
+}
+
 void writeMessageToStandardError(const Message& message)
 {
-    const QByteArray line = (message.title + QStringLiteral(": ") + message.text).toLocal8Bit();
+    const QByteArray line = lineOf(message).toLocal8Bit();
     std::fprintf(stderr, "%s\n", line.constData());
 }
 

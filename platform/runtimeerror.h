@@ -10,6 +10,8 @@ namespace platform {
 
 /// A number out of its type's range, such as a twips value beyond 32 bits ("Overflow").
 inline constexpr int kErrOverflow = 6;
+/// Memory for an image or a file could not be had ("Out of memory").
+inline constexpr int kErrOutOfMemory = 7;
 /// An index outside an array, such as a theme file's 1001st image ("Subscript out of range").
 inline constexpr int kErrSubscriptOutOfRange = 9;
 /// No object where one is needed, such as a null PicturePtr ("Object variable not set").
@@ -20,6 +22,8 @@ inline constexpr int kErrInvalidPicture = 481;
 inline constexpr int kErrInvalidPropertyValue = 380;
 /// A value of the wrong kind, such as text that is no number ("Type mismatch").
 inline constexpr int kErrTypeMismatch = 13;
+/// A failure inside the library that no other number describes ("Internal error").
+inline constexpr int kErrInternal = 51;
 /// A file that does not exist ("File not found").
 inline constexpr int kErrFileNotFound = 53;
 /// A file that cannot be opened, read or written ("Path/File access error").

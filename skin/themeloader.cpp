@@ -6,6 +6,8 @@
 #include "skin/busyguard_p.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,15 +43,16 @@ QByteArray readThemeFile(const QString& path)
     return bytes;
 }
 
-void loadImages(const QString& path, std::vector<platform::PicturePtr>& list)
+// Whether a file was at the path; a folder counts as none.
+bool loadImages(const QString& path, std::vector<platform::PicturePtr>& list)
 {
     if (!QFileInfo(path).isFile())
-        return;
+        return false;
     const QByteArray file = readThemeFile(path);
-    if (file.size() < themefile::kSmallestFile)
-        return;
-    themefile::readImages(QByteArrayView(file).sliced(themefile::kHeaderSize), list,
-                          {CornerWidth, CornerHeight});
+    if (file.size() >= themefile::kSmallestFile)
+        themefile::readImages(QByteArrayView(file).sliced(themefile::kHeaderSize), list,
+                              {CornerWidth, CornerHeight});
+    return true;
 }
 
 platform::Message loadFailureMessage(const QString& description)
@@ -60,30 +63,35 @@ platform::Message loadFailureMessage(const QString& description)
 
 } // namespace
 
-void LoadThemeFile(QString path, std::vector<platform::PicturePtr>& list)
+ThemeLoadOutcome LoadThemeFile(QString path, std::vector<platform::PicturePtr>& list)
 {
-    LoadThemeFile(std::move(path), list, platform::showMessage);
+    return LoadThemeFile(std::move(path), list, platform::showMessage);
 }
 
-void LoadThemeFile(QString path, std::vector<platform::PicturePtr>& list,
-                   const LoadFailureReport& report)
+ThemeLoadOutcome LoadThemeFile(QString path, std::vector<platform::PicturePtr>& list,
+                               const LoadFailureReport& report)
 {
-    QString failure;
+    ThemeLoadOutcome outcome;
     try {
         WaitWhileBusy(2, false, kLoaderName);
         WaitWhileBusy(2, true, kLoaderName);
         BusyScope busy(GeneralBusy);
         list.assign(1, nullptr);
-        loadImages(path, list);
+        if (!loadImages(path, list))
+            return {platform::kErrFileNotFound,
+                    QCoreApplication::translate("basGeneral", "File not found: %1")
+                        .arg(QDir::toNativeSeparators(path))};
     } catch (const platform::RuntimeError& error) {
-        failure = error.description();
+        outcome = {error.number(), error.description()};
     } catch (const std::bad_alloc&) {
-        failure = QStringLiteral("Out of memory");
+        outcome = {platform::kErrOutOfMemory, platform::describeError(platform::kErrOutOfMemory)};
     } catch (const std::exception& error) {
-        failure = QString::fromLocal8Bit(error.what());
+        // Past reading the file, the load only decodes images.
+        outcome = {platform::kErrInvalidPicture, QString::fromLocal8Bit(error.what())};
     }
-    if (!failure.isEmpty())
-        report(loadFailureMessage(failure));
+    if (!outcome.loaded())
+        report(loadFailureMessage(outcome.description));
+    return outcome;
 }
 
 } // namespace basGeneral

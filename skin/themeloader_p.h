@@ -32,10 +32,26 @@ VANTRELWIDGETS_EXPORT std::int32_t cornerWidthOf(std::size_t image);
 /// CornerHeight[image]; image is at most kMaxThemeImages.
 VANTRELWIDGETS_EXPORT std::int32_t cornerHeightOf(std::size_t image);
 
+/// How a load ended, for a caller that must know: a program that reports the failure in
+/// its own way, or a control that raises it through its errorRaised signal.
+struct ThemeLoadOutcome {
+    /// 0 when the file was read through; platform::kErrFileNotFound when no file is at
+    /// the path (which is no failure and shows no message); else the number of the error
+    /// that ended the load, such as platform::kErrInvalidPicture.
+    int error = 0;
+    /// What went wrong, as the failure message's second line gives it; empty when nothing did.
+    QString description;
+
+    /// Whether the file was read through (a file under 100 bytes included).
+    bool loaded() const { return error == 0; }
+};
+
 /// Loads the theme file's images into list from index 1 in file order (index 0 stays
 /// an empty element) and their corner sizes into the tables. A missing file, a folder or
-/// a file under 100 bytes loads nothing. A failure ends the load where it is and shows
-/// the reason in a message box; the call itself never raises.
+/// a file under 100 bytes loads nothing and shows no message. A failure ends the load where
+/// it is and hands the reason to platform::showMessage, which by default only logs it (a
+/// program installs a sink to show message boxes); the call never raises and returns how
+/// the load ended.
 ///
 /// Before loading it waits, pumping events, up to 2 seconds while SubBusy is set and up to
 /// 2 more while GeneralBusy is; GeneralBusy is set while it loads. The failure message has
@@ -45,14 +61,16 @@ VANTRELWIDGETS_EXPORT std::int32_t cornerHeightOf(std::size_t image);
 /// 2^26 pixels. The images loaded before a failure stay in the list, and the element of the
 /// failing image stays null.
 /// Style k of a theme file is images 3k+1 (normal), 3k+2 (hover) and 3k+3 (pressed).
-VANTRELWIDGETS_EXPORT void LoadThemeFile(QString path, std::vector<platform::PicturePtr>& list);
+VANTRELWIDGETS_EXPORT ThemeLoadOutcome LoadThemeFile(QString path,
+                                                     std::vector<platform::PicturePtr>& list);
 
 /// How a load reports its failure: a desktop host shows the message in a message box, a
 /// terminal tool prints it.
 using LoadFailureReport = std::function<void(const platform::Message&)>;
 
-/// LoadThemeFile, with the failure's message handed to report instead of shown.
-VANTRELWIDGETS_EXPORT void LoadThemeFile(QString path, std::vector<platform::PicturePtr>& list,
-                                         const LoadFailureReport& report);
+/// LoadThemeFile, with the failure's message handed to report instead of showMessage.
+VANTRELWIDGETS_EXPORT ThemeLoadOutcome LoadThemeFile(QString path,
+                                                     std::vector<platform::PicturePtr>& list,
+                                                     const LoadFailureReport& report);
 
 } // namespace basGeneral

@@ -52,15 +52,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
     return label;
 }
 
-// Runs a step that may fail; a failing step has no effect and the next one runs.
-template <typename Step> void skipOnFailure(Step&& step)
-{
-    try {
-        step();
-    } catch (const platform::RuntimeError&) {
-    }
-}
-
 } // namespace
 
 shtStyles::shtStyles(platform::PropertyPageHost& host, QWidget* parent)
@@ -85,11 +76,6 @@ shtStyles::shtStyles(platform::PropertyPageHost& host, const shtStylesEnvironmen
 
 shtStyles::~shtStyles() = default;
 
-const QString& shtStyles::caption() const
-{
-    return d->caption;
-}
-
 const std::vector<platform::PicturePtr>& shtStyles::ThemePictures() const
 {
     return d->pictures;
@@ -98,11 +84,6 @@ const std::vector<platform::PicturePtr>& shtStyles::ThemePictures() const
 const QString& shtStyles::LoadedThemeFile() const
 {
     return d->loadedThemeFile;
-}
-
-int shtStyles::styleCount() const
-{
-    return d->builtStyles;
 }
 
 int shtStyles::HoverStyle() const
@@ -211,6 +192,11 @@ void shtStyles::Timer1_Timer()
 {
     // The handling below pumps events; stopping first keeps a second tick out of it.
     d->Timer1->setEnabled(false);
+    reportingFailure(*this, [this] { showFirstSelectedStyle(); });
+}
+
+void shtStyles::showFirstSelectedStyle()
+{
     const QPointer<shtStyles> alive(this);
     if (d->host.selectedControlCount() <= 0) {
         d->File1->setListIndex(0);
@@ -245,10 +231,15 @@ void shtStyles::File1_Click()
     // The loader pumps events while it waits; it fills a list of its own, so that nothing
     // is written into a page that was closed meanwhile.
     std::vector<platform::PicturePtr> pictures;
-    basGeneral::LoadThemeFile(themePath(name), pictures);
+    const basGeneral::ThemeLoadOutcome outcome =
+        basGeneral::LoadThemeFile(themePath(name), pictures);
     if (!alive)
         return;
     d->pictures = std::move(pictures);
+    if (!outcome.loaded())
+        raiseError(*this, outcome.error, outcome.description);
+    if (!alive)
+        return;
     platform::pumpEvents();
     if (!alive)
         return;
@@ -268,13 +259,15 @@ void shtStyles::Text1_KeyUp()
 {
     const QString folder = d->Text1->text();
     if (d->File1->setPath(folder) && d->File1->listCount() > 0)
-        d->settings.SaveSetting(kThemeSettingsApplication, kThemeSettingsSection, kThemeSettingsKey,
-                                folder);
+        reportingFailure(*this, [&] {
+            d->settings.SaveSetting(kThemeSettingsApplication, kThemeSettingsSection,
+                                    kThemeSettingsKey, folder);
+        });
 }
 
 void shtStyles::ApplyStyle(int k)
 {
-    const StyleFace* normal = State1(k);
+    const StyleFace* normal = d->State1(k);
     if (!normal)
         return;
     const int h = normal->tag().toInt();
@@ -296,7 +289,7 @@ void shtStyles::ApplyStyle(int k)
         auto* button = qobject_cast<ctlButton*>(d->host.selectedControl(i));
         if (!button)
             continue;
-        skipOnFailure([&] {
+        reportingFailure(*this, [&] {
             button->SetSkin(normalPicture, hoverPicture, pressedPicture, cords, file, selection,
                             false);
         });

@@ -66,9 +66,6 @@ public:
               QWidget* parent = nullptr);
     ~shtStyles() override;
 
-    /// The caption the page last gave its host.
-    const QString& caption() const;
-
     /// The images of the loaded file: index 0 holds none, images 1 to N follow.
     const std::vector<platform::PicturePtr>& ThemePictures() const;
     /// The name, without folder, of the theme file whose images are loaded; empty before
@@ -97,14 +94,6 @@ public:
     /// control that is not a ctlButton, or a button that fails, is skipped. Nothing is
     /// applied when the style lacks one of its pictures.
     void ApplyStyle(int k);
-    /// Face k of State1 (normal), State2 (hover) or State3 (pressed); null when there is none.
-    themepicker::StyleFace* State1(int k) const;
-    /// The hover face of style k (see State1).
-    themepicker::StyleFace* State2(int k) const;
-    /// The pressed face of style k (see State1).
-    themepicker::StyleFace* State3(int k) const;
-    /// The styles the last build made previews for (0 before the first build).
-    int styleCount() const;
     /// The style whose hover face the pointer last brought to the front; its normal face
     /// comes back when the pointer reaches another style. 0 at first.
     int HoverStyle() const;
@@ -124,6 +113,12 @@ signals:
     /// Emitted just after style has been installed on the selected buttons (see
     /// aboutToApplyStyle).
     void styleApplied(int style);
+    /// A step of the page failed and was skipped, with the error's number and what went
+    /// wrong: a theme file that is missing (platform::kErrFileNotFound) or that failed to
+    /// load (its failure message also goes to the program's message sink), or a button
+    /// that refused a style. Each also writes a warning
+    /// "shtStyles: error <number>: <description>".
+    void errorRaised(int number, const QString& description);
 
 protected:
     /// Watches the path box: after every key released in it, the file list shows the typed
@@ -131,9 +126,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// What the page keeps for itself, which the library's own code reaches.
+    friend struct shtStylesPrivate;
+
     VANTRELWIDGETS_NO_EXPORT void createElements();
     VANTRELWIDGETS_NO_EXPORT void runCreationSteps();
     VANTRELWIDGETS_NO_EXPORT void Timer1_Timer();
+    VANTRELWIDGETS_NO_EXPORT void showFirstSelectedStyle();
     VANTRELWIDGETS_NO_EXPORT void File1_Click();
     VANTRELWIDGETS_NO_EXPORT void Text1_KeyUp();
     VANTRELWIDGETS_NO_EXPORT QString themePath(const QString& name) const;
@@ -142,6 +141,7 @@ private:
     /// The preview grid.
     VANTRELWIDGETS_NO_EXPORT themepicker::StyleFaces createStyle(int k);
     VANTRELWIDGETS_NO_EXPORT void destroyStyles();
+    VANTRELWIDGETS_NO_EXPORT void buildGrid(int last);
     VANTRELWIDGETS_NO_EXPORT void DrawStylePreview(int i, themepicker::StyleFace& box);
     VANTRELWIDGETS_NO_EXPORT bool hasUsableImage(int i) const;
     VANTRELWIDGETS_NO_EXPORT void fitStrip(const themepicker::StyleFace& last);

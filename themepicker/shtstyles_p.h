@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/errorreport_p.h"
 #include "themepicker/shtstyles.h"
 
 class QLabel;
@@ -32,6 +33,20 @@ struct shtStylesPrivate {
     {
     }
 
+    static shtStylesPrivate& of(const shtStyles& page) { return *page.d; }
+
+    // Face k of State1 (normal), State2 (hover) or State3 (pressed); null when there is none.
+    themepicker::StyleFace* State1(int k) const { return face(k, &themepicker::StyleFaces::normal); }
+    themepicker::StyleFace* State2(int k) const { return face(k, &themepicker::StyleFaces::hover); }
+    themepicker::StyleFace* State3(int k) const
+    {
+        return face(k, &themepicker::StyleFaces::pressed);
+    }
+    themepicker::StyleFace* face(int k, themepicker::StyleFace* themepicker::StyleFaces::*which) const
+    {
+        return k >= 0 && k < int(faces.size()) ? faces[std::size_t(k)].*which : nullptr;
+    }
+
     platform::PropertyPageHost& host;
     platform::SettingsStore& settings;
     QString programFolder;
@@ -57,3 +72,46 @@ struct shtStylesPrivate {
     std::int32_t previewWidth = 0;
     std::int32_t previewHeight = 0;
 };
+
+// Reports a failed step of one of the page's handlers through the page's errorRaised and
+// the log.
+inline void raiseError(shtStyles& page, int number, const QString& description)
+{
+    platform::warnRaisedError(page, number, description);
+    emit page.errorRaised(number, description);
+}
+
+// Runs a step of one of the page's handlers; an error it raises skips the rest of the
+// step and is reported (see raiseError) instead of leaving.
+template <typename Step> bool reportingFailure(shtStyles& page, Step&& step)
+{
+    return platform::reportingFailure(step, [&page](int number, const QString& description) {
+        raiseError(page, number, description);
+    });
+}
+
+// The caption the page last gave its host.
+inline const QString& pageCaption(const shtStyles& page)
+{
+    return shtStylesPrivate::of(page).caption;
+}
+
+// The styles the last build made previews for (0 before the first build).
+inline int styleCount(const shtStyles& page)
+{
+    return shtStylesPrivate::of(page).builtStyles;
+}
+
+// The normal, hover and pressed faces of style k's preview; null when there is none.
+inline themepicker::StyleFace* State1(const shtStyles& page, int k)
+{
+    return shtStylesPrivate::of(page).State1(k);
+}
+inline themepicker::StyleFace* State2(const shtStyles& page, int k)
+{
+    return shtStylesPrivate::of(page).State2(k);
+}
+inline themepicker::StyleFace* State3(const shtStyles& page, int k)
+{
+    return shtStylesPrivate::of(page).State3(k);
+}

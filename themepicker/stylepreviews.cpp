@@ -19,21 +19,6 @@
 
 using namespace themepicker;
 
-StyleFace* shtStyles::State1(int k) const
-{
-    return k >= 0 && k < int(d->faces.size()) ? d->faces[k].normal : nullptr;
-}
-
-StyleFace* shtStyles::State2(int k) const
-{
-    return k >= 0 && k < int(d->faces.size()) ? d->faces[k].hover : nullptr;
-}
-
-StyleFace* shtStyles::State3(int k) const
-{
-    return k >= 0 && k < int(d->faces.size()) ? d->faces[k].pressed : nullptr;
-}
-
 // A new element of each array, a copy of element 0: the same size, place and colour.
 StyleFaces shtStyles::createStyle(int k)
 {
@@ -77,7 +62,14 @@ void shtStyles::BuildStylePreviews()
         return;
     d->Picture3->hide();
     d->File1->setEnabled(false);
+    // A build that fails part way shows what it built.
+    reportingFailure(*this, [&] { buildGrid(last); });
+    d->Picture3->show();
+    d->File1->setEnabled(true);
+}
 
+void shtStyles::buildGrid(int last)
+{
     const StyleFaces first = d->faces[0];
     for (StyleFace* face : {first.normal, first.hover, first.pressed})
         face->hide();
@@ -120,9 +112,6 @@ void shtStyles::BuildStylePreviews()
     d->builtStyles = k;
     if (k <= kPreviewsPerRow)
         fitStrip(*first.normal);
-
-    d->Picture3->show();
-    d->File1->setEnabled(true);
 }
 
 // Renders image i of the loaded file into the box, stretched to the preview size in fast
@@ -142,15 +131,12 @@ void shtStyles::DrawStylePreview(int i, StyleFace& box)
     }
     platform::DrawingSurface& surface = d->Picture1->surface();
     surface.clear();
-    if (hasUsableImage(i)) {
-        try {
+    if (hasUsableImage(i) && !reportingFailure(*this, [&] {
             basGeneral::StretchSkin(d->pictures[i], surface.image(), cornerWidth, cornerHeight,
                                     d->previewWidth, d->previewHeight, false,
                                     platform::kButtonFace);
-        } catch (const platform::RuntimeError&) {
-            return;
-        }
-    }
+        }))
+        return;
     box.setPicture(surface.snapshot());
 }
 
@@ -178,7 +164,7 @@ void shtStyles::ScrollStyleIntoView(int k)
         platform::pumpEvents();
         if (!alive)
             return;
-        const StyleFace* face = State1(k);
+        const StyleFace* face = d->State1(k);
         if (!face || k >= d->builtStyles)
             return;
         const int value = d->VScroll1->value();
@@ -196,7 +182,7 @@ void shtStyles::onScroll(int value)
 
 void shtStyles::onFacePressed(int k, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
-    if (StyleFace* pressed = State3(k))
+    if (StyleFace* pressed = d->State3(k))
         pressed->raise();
     if (button == Qt::LeftButton && buttons == Qt::LeftButton)
         ApplyStyle(k);
@@ -204,16 +190,16 @@ void shtStyles::onFacePressed(int k, Qt::MouseButton button, Qt::MouseButtons bu
 
 void shtStyles::onFaceReleased(int k)
 {
-    if (StyleFace* normal = State1(k))
+    if (StyleFace* normal = d->State1(k))
         normal->raise();
 }
 
 void shtStyles::onFaceMoved(int k)
 {
-    if (StyleFace* hover = State2(k))
+    if (StyleFace* hover = d->State2(k))
         hover->raise();
     if (d->hoverStyle != k) {
-        if (StyleFace* previous = State1(d->hoverStyle))
+        if (StyleFace* previous = d->State1(d->hoverStyle))
             previous->raise();
         d->hoverStyle = k;
     }

@@ -2,6 +2,7 @@
 // every tick) and one recolouring (the work of every colour change), each set against
 // drawing the whole 416 × 22 surface once, the least a visible frame costs.
 #include "marquee/display.h"
+#include "marquee/display_p.h"
 #include "marquee/ledpalette_p.h"
 
 #include <QApplication>
@@ -34,8 +35,8 @@ void BM_ScrollStep26Cells(benchmark::State& state)
     display.setScroll(true);
     display.setCaption(kCredits);
     for (auto _ : state) {
-        display.scrollStep();
-        benchmark::DoNotOptimize(display.surface().constBits());
+        marquee::scrollStep(display);
+        benchmark::DoNotOptimize(marquee::shownSurface(display).constBits());
     }
 }
 BENCHMARK(BM_ScrollStep26Cells);

@@ -10,6 +10,7 @@
 #include "skin/themeloader_p.h"
 #include "themepicker/filelistbox_p.h"
 #include "themepicker/shtstyles.h"
+#include "themepicker/shtstyles_p.h"
 
 #include <QApplication>
 #include <QFile>
@@ -88,7 +89,7 @@ void BM_BuildStylePreviews(benchmark::State& state)
     shtStyles& page = *fixture().page;
     for (auto _ : state)
         page.BuildStylePreviews();
-    state.counters["styles"] = page.styleCount();
+    state.counters["styles"] = styleCount(page);
 }
 
 BENCHMARK(BM_LoadThemeFile)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+#include <VantrelWidgets/private/messagebox_p.h>
 #include <cstdio>
 #include <optional>
 
@@ -53,6 +54,9 @@ int main(int argc, char** argv)
         return *options.exitCode;
 
     QApplication application(argc, argv);
+    // A theme file that fails to load is reported in a message box, as the page always did
+    // here; the library on its own only logs it.
+    platform::setMessageSink(platform::showMessageBox);
     StylesWindow window;
     window.show();
     if (!options.folder.isEmpty())

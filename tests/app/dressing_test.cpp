@@ -2,6 +2,7 @@
 #include "button/ctlbutton.h"
 #include "finderwindow.h"
 #include "marquee/display.h"
+#include "marquee/display_p.h"
 #include "platform/colour.h"
 #include "platform/fontsubstitutes_p.h"
 #include "platform/pixelsurface_p.h"
@@ -265,7 +266,7 @@ TEST_F(DressedWindow, ButtonsThatShareASkinHoldIdenticalPictures)
 TEST_F(DressedWindow, DisplayComesUpWithTwentySixYellowCells)
 {
     marquee::Display* shown = display();
-    EXPECT_EQ(shown->cellCount(), 26);
+    EXPECT_EQ(marquee::cellCount(*shown), 26);
     EXPECT_EQ(shown->Characters(), QStringLiteral("26"));
     EXPECT_EQ(shown->Color(), 65535);
     EXPECT_EQ(shown->widthTwips(), 6240);
@@ -275,7 +276,7 @@ TEST_F(DressedWindow, DisplayComesUpWithTwentySixYellowCells)
     EXPECT_TRUE(shown->Scroll());
     EXPECT_EQ(shown->ScrollRate(), 150);
     // Lit dots are yellow, unlit ones dark yellow, on black.
-    const QImage surface = shown->surface();
+    const QImage surface = marquee::shownSurface(*shown);
     bool lit = false;
     bool unlit = false;
     for (int y = 0; y < surface.height(); ++y) {
@@ -482,24 +483,24 @@ TEST(DressedMarquee, StartsStaticThenGoesBlankThenLetsTheLineEnter)
         return scrollText.mid(position - 1, 26).leftJustified(26, QLatin1Char(' '));
     };
 
-    EXPECT_EQ(shown->scrollPosition(), 1);
-    EXPECT_EQ(shown->shownText(), line.left(26)) << "the first frame stands still";
-    shown->scrollStep();
-    EXPECT_EQ(shown->shownText(), QString(26, QLatin1Char(' '))) << "then the blank frame";
-    shown->scrollStep();
-    EXPECT_EQ(shown->shownText(), QString(25, QLatin1Char(' ')) + QLatin1Char('N'))
+    EXPECT_EQ(marquee::scrollPosition(*shown), 1);
+    EXPECT_EQ(marquee::shownText(*shown), line.left(26)) << "the first frame stands still";
+    marquee::scrollStep(*shown);
+    EXPECT_EQ(marquee::shownText(*shown), QString(26, QLatin1Char(' '))) << "then the blank frame";
+    marquee::scrollStep(*shown);
+    EXPECT_EQ(marquee::shownText(*shown), QString(25, QLatin1Char(' ')) + QLatin1Char('N'))
         << "the line's blank, then the maker enters at the right";
     for (int step = 3; step <= 206; ++step) {
-        shown->scrollStep();
+        marquee::scrollStep(*shown);
         const int position = step % 206 + 1;
-        ASSERT_EQ(shown->scrollPosition(), position) << "step " << step;
-        ASSERT_EQ(shown->shownText(), frameAt(position)) << "step " << step;
+        ASSERT_EQ(marquee::scrollPosition(*shown), position) << "step " << step;
+        ASSERT_EQ(marquee::shownText(*shown), frameAt(position)) << "step " << step;
     }
-    EXPECT_EQ(shown->scrollPosition(), 1) << "a cycle is 206 steps";
-    EXPECT_EQ(shown->shownText(), QString(26, QLatin1Char(' ')));
-    shown->scrollStep();
-    shown->scrollStep();
-    EXPECT_EQ(shown->shownText(), QString(25, QLatin1Char(' ')) + QLatin1Char('N'));
+    EXPECT_EQ(marquee::scrollPosition(*shown), 1) << "a cycle is 206 steps";
+    EXPECT_EQ(marquee::shownText(*shown), QString(26, QLatin1Char(' ')));
+    marquee::scrollStep(*shown);
+    marquee::scrollStep(*shown);
+    EXPECT_EQ(marquee::shownText(*shown), QString(25, QLatin1Char(' ')) + QLatin1Char('N'));
 }
 
 TEST(DressedMarquee, ShowsTheCommasOfTheCreditsLineAsBlankCells)
@@ -511,10 +512,10 @@ TEST(DressedMarquee, ShowsTheCommasOfTheCreditsLineAsBlankCells)
     const qsizetype comma = line.indexOf(QLatin1Char(','));
     ASSERT_GT(comma, 0);
     // Scroll until the comma sits in the leftmost cell; the cell beside it is a blank.
-    while (shown->shownText().front() != QLatin1Char(',') || shown->scrollPosition() < 27)
-        shown->scrollStep();
-    ASSERT_EQ(shown->shownText().at(1), QLatin1Char(' '));
-    const QImage surface = shown->surface();
+    while (marquee::shownText(*shown).front() != QLatin1Char(',') || marquee::scrollPosition(*shown) < 27)
+        marquee::scrollStep(*shown);
+    ASSERT_EQ(marquee::shownText(*shown).at(1), QLatin1Char(' '));
+    const QImage surface = marquee::shownSurface(*shown);
     EXPECT_EQ(surface.copy(0, 0, 16, 22), surface.copy(16, 0, 16, 22));
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "finderwindow.h"
 #include "marquee/display.h"
+#include "marquee/display_p.h"
 #include "platform/fontsubstitutes_p.h"
 #include "platform/messagebox_p.h"
 #include "desktop/urlopener.h"
@@ -359,7 +360,7 @@ TEST_P(EndingButton, EndsTheEventLoop)
     auto* display = control<marquee::Display>("Display1");
     std::int16_t positionAtClick = 0;
     QTimer::singleShot(400, [this, name, display, &positionAtClick] {
-        positionAtClick = display->scrollPosition();
+        positionAtClick = marquee::scrollPosition(*display);
         click(name);
     });
     QTimer guard;

@@ -11,7 +11,10 @@
 #include "designer/vantrelwidgets.h"
 #include "designersession.h"
 #include "marquee/display.h"
+#include "marquee/display_p.h"
 #include "platform/colour.h"
+#include "platform/settingsstore_p.h"
+#include "themepicker/shtstyles_p.h"
 #include "support/memorysettingsstore.h"
 
 #include <QAction>
@@ -116,10 +119,10 @@ TEST(DesignerForm, PlacedControlsComeUpWithTheirFirstTimeValues)
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->widthTwips(), 2400);
     EXPECT_EQ(display->heightTwips(), 330);
-    EXPECT_EQ(display->cellCount(), 10);
+    EXPECT_EQ(marquee::cellCount(*display), 10);
     EXPECT_EQ(display->Color(), 255);
     EXPECT_EQ(display->Caption(), "Display");
-    EXPECT_FALSE(display->palette().isNull()) << "drawn in its colour";
+    EXPECT_FALSE(display->glyphPalette().isNull()) << "drawn in its colour";
 }
 
 TEST(SelectionOrder, KeepsTheOrderInWhichWidgetsWereSelected)
@@ -272,7 +275,7 @@ TEST(DesignerForm, SavedFormKeepsTheMarqueesCellsAndColourButNotItsRunTimeValues
     QDesignerFormWindowInterface& reloaded = session().openForm(form.contents());
     auto* after = control<marquee::Display>(reloaded, "Display1");
     EXPECT_EQ(after->Color(), 65535);
-    EXPECT_EQ(after->cellCount(), 12);
+    EXPECT_EQ(marquee::cellCount(*after), 12);
     EXPECT_EQ(after->Caption(), "Display");
     EXPECT_EQ(after->ScrollRate(), 1);
     EXPECT_FALSE(after->Scroll());
@@ -306,7 +309,7 @@ TEST(DesignerForm, TaskActionOpensThePageAndEachPressIsOneUndoStep)
         ASSERT_NE(dialog, nullptr);
         QPointer<vantreldesigner::StylePageDialog> open(dialog);
         // The page loads the first button's file on its first tick.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->page().styleCount() > 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return styleCount(dialog->page()) > 1; }, 5000));
         title = dialog->windowTitle();
         dialog->page().ApplyStyle(0);
         firstSkin[0] = pixels(first->PicState1());
@@ -340,7 +343,7 @@ TEST(StoredSetText, TextThatHoldsNoStoredSetChangesNothing)
     auto* button = control<ctlButton>(form, "ctlButton1");
     auto* display = control<marquee::Display>(form, "Display1");
     button->setCaption("Keep me");
-    display->setColorOrWarn(65280);
+    display->setColor(65280);
     const QByteArray badTexts[] = {
         "",
         "not a stored set",

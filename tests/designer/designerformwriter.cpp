@@ -7,6 +7,7 @@
 #include "designer/styleinstallationrecorder.h"
 #include "designersession.h"
 #include "marquee/display.h"
+#include "marquee/display_p.h"
 #include "pointerfaces.h"
 
 #include <QApplication>
@@ -55,6 +56,6 @@ int main(int argc, char** argv)
     }
     // Setting the cell count does not redraw; the next drawing shows the new cells.
     display->RenderDisplay();
-    display->surface().save(designertest::faceFile(folder, display->objectName(), 0));
+    marquee::shownSurface(*display).save(designertest::faceFile(folder, display->objectName(), 0));
     return 0;
 }

@@ -3,6 +3,7 @@
 // showed, and the marquee with its cells and colour.
 #include "button/ctlbutton.h"
 #include "marquee/display.h"
+#include "marquee/display_p.h"
 #include "pointerfaces.h"
 #include "ui_roundtrip.h"
 
@@ -55,8 +56,8 @@ TEST_F(UicForm, ButtonsKeepTheSliceNumbersAndRebuildWhenResized)
 
 TEST_F(UicForm, MarqueeKeepsItsCellsAndColour)
 {
-    EXPECT_EQ(ui.Display1->cellCount(), 12);
+    EXPECT_EQ(marquee::cellCount(*ui.Display1), 12);
     EXPECT_EQ(ui.Display1->Color(), 65535);
-    EXPECT_TRUE(designertest::matchesFile(ui.Display1->surface(),
+    EXPECT_TRUE(designertest::matchesFile(marquee::shownSurface(*ui.Display1),
                                           designertest::faceFile(ROUNDTRIP_DIR, "Display1", 0)));
 }

@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     marquee::Display display;
     display.InitProperties();
     display.setCaption(QStringLiteral("pkg-config"));
-    return display.cellCount() == 10 ? 0 : 1;
+    return display.Characters() == QLatin1String("10") ? 0 : 1;
 }
 PROGRAM
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig

@@ -5,6 +5,7 @@
 #include "app/finderwindow.h"
 #include "button/ctlbutton.h"
 #include "marquee/display.h"
+#include "marquee/display_p.h"
 #include "resources/artwork.h"
 #include "resources/background.h"
 #include "support/devicepixels.h"
@@ -92,7 +93,7 @@ TEST_F(Sharpness, AScrolledMarqueeShowsWhatAFreshDrawingShows)
 {
     auto* display = control<marquee::Display>("Display1");
     for (int step = 0; step < 40; ++step)
-        display->scrollStep();
+        marquee::scrollStep(*display);
     EXPECT_TRUE(pixelsOnScreen(*display) == grabbed(*display));
 }
 

@@ -1,11 +1,12 @@
 #include "marquee/display.h"
+#include "marquee/display_p.h"
 #include "marquee/glyphtable_p.h"
 #include "marquee/ledpalette_p.h"
 #include "platform/application_p.h"
 #include "platform/colour.h"
 #include "platform/formfile_p.h"
 #include "platform/runtimeerror.h"
-#include "support/errornumber.h"
+#include "support/raisederrors.h"
 #include "support/screenpixels.h"
 
 #include <QCoreApplication>
@@ -55,11 +56,11 @@ protected:
     // Every cell of the surface shows the glyph of its character in shownText.
     void expectSurfaceShowsText() const
     {
-        const QString shown = display.shownText();
-        ASSERT_EQ(shown.size(), display.cellCount());
+        const QString shown = marquee::shownText(display);
+        ASSERT_EQ(shown.size(), marquee::cellCount(display));
         for (int i = 0; i < shown.size(); ++i)
-            EXPECT_EQ(cellOf(display.surface(), i),
-                      cellOf(display.palette(), marquee::GlyphIndex(shown[i])))
+            EXPECT_EQ(cellOf(marquee::shownSurface(display), i),
+                      cellOf(display.glyphPalette(), marquee::GlyphIndex(shown[i])))
                 << "cell " << i;
     }
 
@@ -81,7 +82,7 @@ TEST_F(DisplayTest, StaticCaptionIsPaddedOrCutToTheCells)
                          {4, "Nokia", "Noki"}}) {
         sized(c.cells);
         display.setCaption(c.caption);
-        EXPECT_EQ(display.shownText(), c.shown) << c.caption;
+        EXPECT_EQ(marquee::shownText(display), c.shown) << c.caption;
         expectSurfaceShowsText();
     }
     EXPECT_EQ(changes.last(), "Caption");
@@ -93,13 +94,13 @@ TEST_F(DisplayTest, ScrollingTwoCharactersOverThreeCellsTakesFiveSteps)
     display.setScrollRate(30000);
     display.setScroll(true);
     display.setCaption("AB");
-    EXPECT_EQ(display.shownText(), "   ");
+    EXPECT_EQ(marquee::shownText(display), "   ");
     const char* frames[] = {"  A", " AB", "AB ", "B  ", "   ", "  A"};
     const int positions[] = {2, 3, 4, 5, 1, 2};
     for (int step = 0; step < 6; ++step) {
-        display.scrollStep();
-        EXPECT_EQ(display.shownText(), frames[step]) << "step " << step;
-        EXPECT_EQ(display.scrollPosition(), positions[step]) << "step " << step;
+        marquee::scrollStep(display);
+        EXPECT_EQ(marquee::shownText(display), frames[step]) << "step " << step;
+        EXPECT_EQ(marquee::scrollPosition(display), positions[step]) << "step " << step;
         expectSurfaceShowsText();
     }
 }
@@ -140,18 +141,18 @@ TEST_F(DisplayTest, AScrollStepRepaintsOnlyTheCellsThatChanged)
                           {"AAB  ", {64, 0, 16, 22}}, {"AB   ", {64, 0, 16, 22}}};
     for (const Step& step : steps) {
         painted.areas.clear();
-        display.scrollStep();
-        EXPECT_EQ(display.shownText(), step.shown);
+        marquee::scrollStep(display);
+        EXPECT_EQ(marquee::shownText(display), step.shown);
         EXPECT_EQ(painted.areas, QList<QRect>{step.repainted}) << step.shown;
         expectSurfaceShowsText();
-        EXPECT_TRUE(pixelsOnScreen(display) == display.surface()) << step.shown;
+        EXPECT_TRUE(pixelsOnScreen(display) == marquee::shownSurface(display)) << step.shown;
     }
 
     // A new colour or size redraws every cell.
     display.setColor(65535);
     expectSurfaceShowsText();
     sized(7);
-    display.scrollStep();
+    marquee::scrollStep(display);
     expectSurfaceShowsText();
 }
 
@@ -160,21 +161,21 @@ TEST_F(DisplayTest, SwitchingScrollingDoesNotRedrawAndACaptionDrawsFromThePositi
     sized(3);
     display.setScrollRate(30000);
     display.setCaption("AB");
-    const QImage staticFrame = display.surface();
+    const QImage staticFrame = marquee::shownSurface(display);
     display.setScroll(true);
-    EXPECT_EQ(display.shownText(), "AB ");
-    EXPECT_EQ(display.surface(), staticFrame);
+    EXPECT_EQ(marquee::shownText(display), "AB ");
+    EXPECT_EQ(marquee::shownSurface(display), staticFrame);
 
-    display.scrollStep();
+    marquee::scrollStep(display);
     display.setScroll(false);
-    EXPECT_EQ(display.shownText(), "  A");
+    EXPECT_EQ(marquee::shownText(display), "  A");
     display.setCaption("XY");
-    EXPECT_EQ(display.shownText(), "XY ");
-    EXPECT_EQ(display.scrollPosition(), 2);
+    EXPECT_EQ(marquee::shownText(display), "XY ");
+    EXPECT_EQ(marquee::scrollPosition(display), 2);
 
     display.setScroll(true);
     display.setCaption("CD");
-    EXPECT_EQ(display.shownText(), "  C");
+    EXPECT_EQ(marquee::shownText(display), "  C");
 }
 
 TEST_F(DisplayTest, ACaptionPastTheSixteenBitPositionWrapsToTheStart)
@@ -184,31 +185,31 @@ TEST_F(DisplayTest, ACaptionPastTheSixteenBitPositionWrapsToTheStart)
     display.setScroll(true);
     display.setCaption(QString(40000, 'x'));
     for (int step = 1; step < 32767; ++step)
-        display.scrollStep();
-    EXPECT_EQ(display.scrollPosition(), 32767);
-    EXPECT_EQ(display.shownText(), "x");
-    display.scrollStep();
-    EXPECT_EQ(display.scrollPosition(), 1);
-    EXPECT_EQ(display.shownText(), " ");
+        marquee::scrollStep(display);
+    EXPECT_EQ(marquee::scrollPosition(display), 32767);
+    EXPECT_EQ(marquee::shownText(display), "x");
+    marquee::scrollStep(display);
+    EXPECT_EQ(marquee::scrollPosition(display), 1);
+    EXPECT_EQ(marquee::shownText(display), " ");
 
     // A cycle that ends exactly at the last position runs to its end.
     display.setCaption(QString(32766, 'y'));
     for (int step = 1; step < 32767; ++step)
-        display.scrollStep();
-    EXPECT_EQ(display.scrollPosition(), 32767);
-    EXPECT_EQ(display.shownText(), "y");
-    display.scrollStep();
-    EXPECT_EQ(display.scrollPosition(), 1);
+        marquee::scrollStep(display);
+    EXPECT_EQ(marquee::scrollPosition(display), 32767);
+    EXPECT_EQ(marquee::shownText(display), "y");
+    marquee::scrollStep(display);
+    EXPECT_EQ(marquee::scrollPosition(display), 1);
 }
 
 TEST_F(DisplayTest, BlankAndCharactersWithoutGlyphShowThirtyFiveUnlitDots)
 {
     sized(4);
     display.setCaption(" ,#a");
-    const QImage blank = cellOf(display.surface(), 0);
-    EXPECT_EQ(cellOf(display.surface(), 1), blank);
-    EXPECT_EQ(cellOf(display.surface(), 2), blank);
-    EXPECT_NE(cellOf(display.surface(), 3), blank);
+    const QImage blank = cellOf(marquee::shownSurface(display), 0);
+    EXPECT_EQ(cellOf(marquee::shownSurface(display), 1), blank);
+    EXPECT_EQ(cellOf(marquee::shownSurface(display), 2), blank);
+    EXPECT_NE(cellOf(marquee::shownSurface(display), 3), blank);
     int unlit = 0;
     for (int y = 0; y < blank.height(); ++y)
         for (int x = 0; x < blank.width(); ++x)
@@ -221,15 +222,15 @@ TEST(Display, StaysBlackUntilAColourIsApplied)
     Display display;
     display.setCharacters("5");
     display.setCaption("AB");
-    EXPECT_TRUE(display.palette().isNull());
-    QImage black(display.surface().size(), QImage::Format_RGB32);
+    EXPECT_TRUE(display.glyphPalette().isNull());
+    QImage black(marquee::shownSurface(display).size(), QImage::Format_RGB32);
     black.fill(Qt::black);
-    EXPECT_EQ(display.surface(), black);
+    EXPECT_EQ(marquee::shownSurface(display), black);
 
     display.setColor(65535);
-    EXPECT_NE(display.surface(), black);
-    EXPECT_EQ(display.surface().pixel(1 + 3 * 2, 1), qRgb(255, 255, 0)); // top of the "A"
-    EXPECT_EQ(display.surface().pixel(1, 1), qRgb(100, 100, 0));
+    EXPECT_NE(marquee::shownSurface(display), black);
+    EXPECT_EQ(marquee::shownSurface(display).pixel(1 + 3 * 2, 1), qRgb(255, 255, 0)); // top of the "A"
+    EXPECT_EQ(marquee::shownSurface(display).pixel(1, 1), qRgb(100, 100, 0));
 }
 
 TEST_F(DisplayTest, ColourIsReportedAndRecolours)
@@ -240,7 +241,7 @@ TEST_F(DisplayTest, ColourIsReportedAndRecolours)
     display.setColor(16777215);
     EXPECT_EQ(changes, QStringList({"Color"}));
     EXPECT_EQ(display.Color(), 16777215);
-    EXPECT_EQ(display.palette().pixel(16 + 4, 1), qRgb(255, 255, 255));
+    EXPECT_EQ(display.glyphPalette().pixel(16 + 4, 1), qRgb(255, 255, 255));
     expectSurfaceShowsText();
 }
 
@@ -262,10 +263,10 @@ TEST(Display, SizingRuleKeepsWholeCellsAndOneCellHeight)
         Display display;
         display.setWidthTwips(c.width);
         EXPECT_EQ(display.widthTwips(), c.keptWidth) << c.width;
-        EXPECT_EQ(display.cellCount(), c.cells) << c.width;
+        EXPECT_EQ(marquee::cellCount(display), c.cells) << c.width;
         EXPECT_EQ(display.heightTwips(), 330) << c.width;
         EXPECT_EQ(display.size(), QSize(16 * c.cells, 22)) << c.width;
-        EXPECT_EQ(display.surface().width(), 16 * c.cells) << c.width;
+        EXPECT_EQ(marquee::shownSurface(display).width(), 16 * c.cells) << c.width;
     }
 }
 
@@ -274,7 +275,7 @@ TEST(Display, APixelResizeFollowsTheSizingRule)
     Display display;
     display.show();
     display.resize(100, 50); // 1500 twips: 6 whole cells
-    EXPECT_EQ(display.cellCount(), 6);
+    EXPECT_EQ(marquee::cellCount(display), 6);
     EXPECT_EQ(display.size(), QSize(96, 22));
     EXPECT_EQ(display.widthTwips(), 1440);
 }
@@ -282,7 +283,7 @@ TEST(Display, APixelResizeFollowsTheSizingRule)
 TEST(Display, NewlyPlacedControlHasTenCells)
 {
     Display display;
-    EXPECT_EQ(display.cellCount(), 0);
+    EXPECT_EQ(marquee::cellCount(display), 0);
     display.InitProperties();
     EXPECT_EQ(display.widthTwips(), 2400);
     EXPECT_EQ(display.heightTwips(), 330);
@@ -295,7 +296,7 @@ TEST_F(DisplayTest, CharactersResizesTheControl)
 {
     display.setCharacters("26");
     EXPECT_EQ(display.widthTwips(), 6240);
-    EXPECT_EQ(display.cellCount(), 26);
+    EXPECT_EQ(marquee::cellCount(display), 26);
     EXPECT_EQ(display.Characters(), "26");
     EXPECT_EQ(changes, QStringList({"Characters"}));
 
@@ -317,8 +318,9 @@ TEST_F(DisplayTest, CharactersRefusesWhatIsNoCellCount)
                          {"40000", platform::kErrOverflow},
                          {"137", platform::kErrOverflow},
                          {"-1", platform::kErrInvalidPropertyValue}}) {
-        EXPECT_EQ(errorNumberOf([&] { display.setCharacters(c.text); }), c.error) << c.text;
-        EXPECT_EQ(display.cellCount(), 26) << c.text;
+        EXPECT_EQ(raisedErrorOf(display, [&] { display.setCharacters(c.text); }), c.error)
+            << c.text;
+        EXPECT_EQ(marquee::cellCount(display), 26) << c.text;
         EXPECT_EQ(display.widthTwips(), 6240) << c.text;
     }
     EXPECT_TRUE(changes.isEmpty());
@@ -381,7 +383,7 @@ TEST_F(DisplayTest, NegativeRateWhileNotScrollingIsRefusedByTheTimer)
 {
     display.setScrollRate(150);
     changes.clear();
-    EXPECT_EQ(errorNumberOf([&] { display.setScrollRate(-1); }),
+    EXPECT_EQ(raisedErrorOf(display, [&] { display.setScrollRate(-1); }),
               platform::kErrInvalidPropertyValue);
     EXPECT_EQ(display.ScrollRate(), 150);
     EXPECT_TRUE(changes.isEmpty());
@@ -397,9 +399,9 @@ TEST_F(DisplayTest, TheScrollTimerDrivesTheSteps)
     display.setScroll(true);
     QElapsedTimer waited;
     waited.start();
-    while (display.scrollPosition() == 1 && waited.elapsed() < 5000)
+    while (marquee::scrollPosition(display) == 1 && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    EXPECT_NE(display.scrollPosition(), 1);
+    EXPECT_NE(marquee::scrollPosition(display), 1);
 }
 
 TEST_F(DisplayTest, SavingKeepsOnlyTheCellsAndTheColour)
@@ -425,9 +427,9 @@ TEST_F(DisplayTest, SavingKeepsOnlyTheCellsAndTheColour)
     EXPECT_FALSE(loaded.Scroll());
     EXPECT_EQ(loaded.ScrollRate(), 1);
     EXPECT_EQ(loaded.Color(), 65535);
-    EXPECT_EQ(loaded.shownText(), QString("Display").leftJustified(26));
-    EXPECT_EQ(cellOf(loaded.surface(), 0), cellOf(loaded.palette(), marquee::GlyphIndex('D')));
-    EXPECT_EQ(loaded.palette().pixel(16 * marquee::GlyphIndex('1') + 7, 1), qRgb(255, 255, 0));
+    EXPECT_EQ(marquee::shownText(loaded), QString("Display").leftJustified(26));
+    EXPECT_EQ(cellOf(marquee::shownSurface(loaded), 0), cellOf(loaded.glyphPalette(), marquee::GlyphIndex('D')));
+    EXPECT_EQ(loaded.glyphPalette().pixel(16 * marquee::GlyphIndex('1') + 7, 1), qRgb(255, 255, 0));
 }
 
 TEST(Display, DefaultCellsAndColourAreNotStored)
@@ -443,12 +445,12 @@ TEST(Display, ReadingAnEmptySetGivesTheReadDefaults)
 {
     Display display;
     display.ReadProperties(platform::PropertyBag());
-    EXPECT_EQ(display.cellCount(), 10);
+    EXPECT_EQ(marquee::cellCount(display), 10);
     EXPECT_EQ(display.Color(), 255);
     EXPECT_EQ(display.Caption(), "Display");
     EXPECT_EQ(display.ScrollRate(), 1);
     EXPECT_FALSE(display.Scroll());
-    EXPECT_FALSE(display.palette().isNull());
+    EXPECT_FALSE(display.glyphPalette().isNull());
 }
 
 TEST(Display, StoredRateAndStateReachTheTimerUnadjusted)
@@ -462,8 +464,8 @@ TEST(Display, StoredRateAndStateReachTheTimerUnadjusted)
     EXPECT_TRUE(display.Scroll());
 }
 
-// A value that cannot be read is skipped and the rest of the set is still applied, so
-// the display never stays black for one bad value.
+// A value that cannot be read is skipped and reported, and the rest of the set is still
+// applied, so the display never stays black for one bad value.
 TEST(Display, ReadingSkipsAnUnreadableValueAndAppliesTheRest)
 {
     struct Case {
@@ -473,15 +475,20 @@ TEST(Display, ReadingSkipsAnUnreadableValueAndAppliesTheRest)
         std::int32_t color;
         QString caption;
         int rate;
+        int error;
     };
     const QRgb yellow = qRgb(255, 255, 0);
     const Case cases[] = {
-        {"Characters", QString("many"), 8, 65535, "Credits", 150},
-        {"Characters", QVariant::fromValue(qint16(200)), 8, 65535, "Credits", 150},
-        {"Characters", QVariant::fromValue(qint32(70000)), 8, 65535, "Credits", 150},
-        {"Color", QVariant(QFont("Tahoma")), 5, 255, "Credits", 150},
-        {"Caption", QVariant::fromValue(platform::PicturePtr()), 5, 65535, "Display", 150},
-        {"ScrollRate", QVariant::fromValue(qint16(-1)), 5, 65535, "Credits", 0},
+        {"Characters", QString("many"), 8, 65535, "Credits", 150, platform::kErrTypeMismatch},
+        {"Characters", QVariant::fromValue(qint16(200)), 8, 65535, "Credits", 150,
+         platform::kErrInvalidPropertyValue},
+        {"Characters", QVariant::fromValue(qint32(70000)), 8, 65535, "Credits", 150,
+         platform::kErrOverflow},
+        {"Color", QVariant(QFont("Tahoma")), 5, 255, "Credits", 150, platform::kErrTypeMismatch},
+        {"Caption", QVariant::fromValue(platform::PicturePtr()), 5, 65535, "Display", 150,
+         platform::kErrTypeMismatch},
+        {"ScrollRate", QVariant::fromValue(qint16(-1)), 5, 65535, "Credits", 0,
+         platform::kErrInvalidPropertyValue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -494,16 +501,16 @@ TEST(Display, ReadingSkipsAnUnreadableValueAndAppliesTheRest)
         Display display;
         display.setWidthTwips(8 * 240);
 
-        EXPECT_EQ(errorNumberOf([&] { display.ReadProperties(bag); }), 0);
-        EXPECT_EQ(display.cellCount(), c.cells);
+        EXPECT_EQ(raisedErrorOf(display, [&] { display.ReadProperties(bag); }), c.error);
+        EXPECT_EQ(marquee::cellCount(display), c.cells);
         EXPECT_EQ(display.Color(), c.color);
         EXPECT_EQ(display.Caption(), c.caption);
         EXPECT_EQ(display.ScrollRate(), c.rate);
-        EXPECT_EQ(display.shownText(), c.caption.leftJustified(c.cells, ' ', true));
-        EXPECT_EQ(display.palette().pixel(16 * marquee::GlyphIndex('1') + 7, 1),
+        EXPECT_EQ(marquee::shownText(display), c.caption.leftJustified(c.cells, ' ', true));
+        EXPECT_EQ(display.glyphPalette().pixel(16 * marquee::GlyphIndex('1') + 7, 1),
                   c.color == 65535 ? yellow : qRgb(255, 0, 0));
-        EXPECT_EQ(cellOf(display.surface(), 0),
-                  cellOf(display.palette(), marquee::GlyphIndex(c.caption[0])));
+        EXPECT_EQ(cellOf(marquee::shownSurface(display), 0),
+                  cellOf(display.glyphPalette(), marquee::GlyphIndex(c.caption[0])));
     }
 }
 
@@ -558,7 +565,7 @@ TEST(Display, ASavedDisplayReadsBackThroughTheFormFile)
     EXPECT_EQ(loaded.Characters(), "26");
     EXPECT_EQ(loaded.Color(), saved.Color());
     EXPECT_EQ(loaded.heightTwips(), 330);
-    EXPECT_EQ(loaded.shownText(), QString("Display").leftJustified(26));
+    EXPECT_EQ(marquee::shownText(loaded), QString("Display").leftJustified(26));
 }
 
 } // namespace

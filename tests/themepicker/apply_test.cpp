@@ -15,12 +15,12 @@ TEST_F(ApplyTest, LeftPressInstallsTheStyleOnEveryButtonInSelectionOrder)
     ctlButton& second = addButton(QStringLiteral("second"), {200, 60}, 0, 2);
     openTheme(12);
     shtStyles& shown = *page;
-    EXPECT_EQ(shown.caption(),
+    EXPECT_EQ(pageCaption(shown),
               QStringLiteral("Vantrel - Theme File Selected : theme.xbn , Style Selected : 1"));
     buttonHost.log.clear();
 
-    press(shown.State1(2));
-    release(shown.State1(2));
+    press(State1(shown, 2));
+    release(State1(shown, 2));
 
     QStringList expected;
     for (const QString& name : {QStringLiteral("first"), QStringLiteral("second")}) {

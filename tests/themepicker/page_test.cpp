@@ -44,8 +44,8 @@ TEST_F(PageCreation, ElementsSitAtTheirDesignPlacesWithTheirTexts)
               QStringLiteral("Buttons Preview / Test :"));
     EXPECT_EQ(shown.font().family(), QStringLiteral("Tahoma"));
     EXPECT_DOUBLE_EQ(shown.font().pointSizeF(), 8.25);
-    EXPECT_EQ(shown.caption(), QStringLiteral("Vantrel - Select Button Style!"));
-    EXPECT_EQ(host.captions, QStringList{shown.caption()});
+    EXPECT_EQ(pageCaption(shown), QStringLiteral("Vantrel - Select Button Style!"));
+    EXPECT_EQ(host.captions, QStringList{pageCaption(shown)});
     const auto* timer = shown.findChild<platform::Timer*>(QStringLiteral("Timer1"));
     EXPECT_EQ(timer->interval(), 100);
     EXPECT_TRUE(timer->isEnabled());
@@ -120,14 +120,14 @@ TEST_F(FirstTick, WithoutSelectionLoadsTheFirstFileAndKeepsTheCaption)
     shtStyles& shown = openOn(folders.themes);
 
     EXPECT_EQ(shown.LoadedThemeFile(), QStringLiteral("a.xbn"));
-    EXPECT_EQ(shown.styleCount(), 1);
-    EXPECT_EQ(shown.caption(), QStringLiteral("Vantrel - Select Button Style!"));
+    EXPECT_EQ(styleCount(shown), 1);
+    EXPECT_EQ(pageCaption(shown), QStringLiteral("Vantrel - Select Button Style!"));
     EXPECT_FALSE(shown.findChild<platform::Timer*>(QStringLiteral("Timer1"))->isEnabled());
 
     QSignalSpy before(&shown, &shtStyles::aboutToApplyStyle);
     QSignalSpy after(&shown, &shtStyles::styleApplied);
-    press(shown.State1(0));
-    release(shown.State1(0));
+    press(State1(shown, 0));
+    release(State1(shown, 0));
     EXPECT_EQ(before.count(), 1);
     EXPECT_EQ(after.count(), 1);
 }
@@ -136,8 +136,8 @@ TEST_F(FirstTick, FolderWithoutThemesLoadsNothingAndShowsNoPreview)
 {
     shtStyles& shown = openOn(folders.themes);
     EXPECT_TRUE(shown.ThemePictures().empty());
-    EXPECT_EQ(shown.styleCount(), 0);
-    EXPECT_FALSE(shown.State1(0)->isVisible());
+    EXPECT_EQ(styleCount(shown), 0);
+    EXPECT_FALSE(State1(shown, 0)->isVisible());
 }
 
 struct SelectedStyleCase {
@@ -163,7 +163,7 @@ TEST_P(SelectedStyle, ShowsTheFirstButtonsFileAndStyle)
     shtStyles& shown = openOn(folders.themes);
 
     EXPECT_EQ(shown.LoadedThemeFile(), QLatin1String(c.expectedFile));
-    EXPECT_EQ(shown.caption(), QStringLiteral("Vantrel - Theme File Selected : %1 , Style "
+    EXPECT_EQ(pageCaption(shown), QStringLiteral("Vantrel - Theme File Selected : %1 , Style "
                                               "Selected : %2")
                                    .arg(QLatin1String(c.expectedFile))
                                    .arg(c.style));
@@ -185,11 +185,11 @@ TEST_F(FirstTick, ControlOfAnotherClassIsSkipped)
     host.selection.push_back(&stranger);
     ctlButton& button = addButton(QStringLiteral("button"), {81, 33});
     shtStyles& shown = openOn(folders.themes);
-    EXPECT_EQ(shown.caption(), QStringLiteral("Vantrel - Select Button Style!"));
+    EXPECT_EQ(pageCaption(shown), QStringLiteral("Vantrel - Select Button Style!"));
 
     File1(shown).setListIndex(0);
     settle();
-    press(shown.State1(1));
+    press(State1(shown, 1));
     EXPECT_EQ(button.theme_no(), 1);
 }
 
@@ -199,14 +199,14 @@ TEST_F(FileList, PickingTheLoadedFileAgainNeitherReloadsNorRebuilds)
 {
     addTheme(folders.themes, QStringLiteral("a.xbn"), 6);
     shtStyles& shown = openOn(folders.themes);
-    const themepicker::StyleFace* before = shown.State1(1);
+    const themepicker::StyleFace* before = State1(shown, 1);
     writeFile(folders.themes + QStringLiteral("/a.xbn"), themeBytes(12));
 
     File1(shown).setListIndex(0);
     settle();
 
     EXPECT_EQ(shown.ThemePictures().size(), 7u);
-    EXPECT_EQ(shown.State1(1), before);
+    EXPECT_EQ(State1(shown, 1), before);
 }
 
 TEST_F(FileList, TypingAFolderFollowsItAndStoresItWhenItHoldsThemes)
@@ -246,7 +246,7 @@ TEST_F(FileList, TypingAFolderFollowsItAndStoresItWhenItHoldsThemes)
     EXPECT_EQ(File1(shown).listIndex(), -1);
     // The loaded file stays until a file of the new list is picked.
     EXPECT_EQ(shown.LoadedThemeFile(), QStringLiteral("a.xbn"));
-    EXPECT_EQ(shown.styleCount(), 2);
+    EXPECT_EQ(styleCount(shown), 2);
 }
 
 TEST_F(FileList, AfterTheFolderChangedAPressAppliesWithNoFile)
@@ -258,7 +258,7 @@ TEST_F(FileList, AfterTheFolderChangedAPressAppliesWithNoFile)
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
     QCoreApplication::sendEvent(&Text1(shown), &up);
 
-    press(shown.State1(1));
+    press(State1(shown, 1));
 
     EXPECT_EQ(button.theme_file_no(), -1);
     EXPECT_EQ(button.theme_no(), 1);

@@ -11,6 +11,7 @@
 #include "support/messagerecorder.h"
 #include "themepicker/filelistbox_p.h"
 #include "themepicker/shtstyles.h"
+#include "themepicker/shtstyles_p.h"
 #include "themepicker/styleface_p.h"
 
 #include <QCoreApplication>
@@ -145,9 +146,9 @@ inline int frontFace(shtStyles& page, int k)
 {
     const QObjectList order = Picture2(page).children();
     const auto position = [&](QObject* face) { return order.indexOf(face); };
-    const qsizetype normal = position(page.State1(k));
-    const qsizetype hover = position(page.State2(k));
-    const qsizetype pressed = position(page.State3(k));
+    const qsizetype normal = position(State1(page, k));
+    const qsizetype hover = position(State2(page, k));
+    const qsizetype pressed = position(State3(page, k));
     if (normal > hover && normal > pressed)
         return 1;
     return hover > pressed ? 2 : 3;

@@ -26,20 +26,20 @@ TEST_P(PreviewGeometry, FourToARowAndAStripThatFitsThem)
     const GeometryCase& c = GetParam();
     shtStyles& shown = openTheme(3 * c.styles);
 
-    ASSERT_EQ(shown.styleCount(), c.styles);
+    ASSERT_EQ(styleCount(shown), c.styles);
     for (int k = 0; k < c.styles; ++k) {
         SCOPED_TRACE(k);
-        const themepicker::StyleFace& face = *shown.State1(k);
+        const themepicker::StyleFace& face = *State1(shown, k);
         EXPECT_EQ(face.leftTwips(), 120 + 1385 * (k % 4));
         EXPECT_EQ(face.topTwips(), 120 + 350 * (k / 4));
         EXPECT_EQ(face.widthTwips(), 1335);
         EXPECT_EQ(face.heightTwips(), 300);
         EXPECT_EQ(face.tag(), QString::number(3 * k + 1));
-        for (const themepicker::StyleFace* other : {shown.State2(k), shown.State3(k)})
+        for (const themepicker::StyleFace* other : {State2(shown, k), State3(shown, k)})
             EXPECT_EQ(other->geometry(), face.geometry());
         EXPECT_TRUE(face.isVisible());
     }
-    const themepicker::StyleFace& last = *shown.State1(c.styles - 1);
+    const themepicker::StyleFace& last = *State1(shown, c.styles - 1);
     EXPECT_EQ(last.leftTwips(), c.lastLeft);
     EXPECT_EQ(last.topTwips(), c.lastTop);
     const auto& strip = static_cast<const themepicker::PictureBox&>(Picture2(shown));
@@ -65,9 +65,9 @@ TEST_F(Previews, EachFaceShowsItsOwnImageAndTheNormalOneIsInFront)
     shtStyles& shown = openTheme(3 * 9);
     for (int k = 0; k < 9; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(faceColour(*shown.State1(k)), imageColour(3 * k + 1));
-        EXPECT_EQ(faceColour(*shown.State2(k)), imageColour(3 * k + 2));
-        EXPECT_EQ(faceColour(*shown.State3(k)), imageColour(3 * k + 3));
+        EXPECT_EQ(faceColour(*State1(shown, k)), imageColour(3 * k + 1));
+        EXPECT_EQ(faceColour(*State2(shown, k)), imageColour(3 * k + 2));
+        EXPECT_EQ(faceColour(*State3(shown, k)), imageColour(3 * k + 3));
         // Styles starting a row (4, 8) too.
         EXPECT_EQ(frontFace(shown, k), 1);
     }
@@ -109,25 +109,25 @@ TEST_F(Previews, ThreeStylesAfterFortyBringTheStripBack)
     File1(shown).setListIndex(1);
     settle();
 
-    ASSERT_EQ(shown.styleCount(), 3);
+    ASSERT_EQ(styleCount(shown), 3);
     EXPECT_EQ(static_cast<themepicker::PictureBox&>(Picture2(shown)).heightTwips(), 3135);
     EXPECT_EQ(VScroll1(shown).maximum(), 0);
     EXPECT_EQ(VScroll1(shown).value(), 0);
     EXPECT_EQ(Picture2(shown).y(), 0);
-    EXPECT_EQ(shown.State1(3), nullptr);
+    EXPECT_EQ(State1(shown, 3), nullptr);
 }
 
 TEST_F(Previews, PointerMovingFromStyle2To3SwapsTheirFaces)
 {
     shtStyles& shown = openTheme(3 * 8);
-    moveOver(shown.State1(5));
+    moveOver(State1(shown, 5));
     EXPECT_EQ(shown.HoverStyle(), 5);
     EXPECT_EQ(frontFace(shown, 5), 2);
 
-    moveOver(shown.State1(2));
+    moveOver(State1(shown, 2));
     EXPECT_EQ(frontFace(shown, 2), 2);
     EXPECT_EQ(frontFace(shown, 5), 1);
-    moveOver(shown.State1(3));
+    moveOver(State1(shown, 3));
 
     EXPECT_EQ(frontFace(shown, 3), 2);
     EXPECT_EQ(frontFace(shown, 2), 1);
@@ -140,9 +140,9 @@ TEST_F(Previews, RightPressShowsThePressedFaceAndAppliesNothing)
     shtStyles& shown = openTheme(3 * 8);
     QSignalSpy applied(&shown, &shtStyles::aboutToApplyStyle);
 
-    press(shown.State1(6), Qt::RightButton);
+    press(State1(shown, 6), Qt::RightButton);
     EXPECT_EQ(frontFace(shown, 6), 3);
-    release(shown.State3(6), Qt::RightButton);
+    release(State3(shown, 6), Qt::RightButton);
 
     EXPECT_EQ(frontFace(shown, 6), 1);
     EXPECT_EQ(applied.count(), 0);
@@ -157,9 +157,9 @@ TEST_F(Previews, LeftPressShowsThePressedFaceWhileApplying)
     QObject::connect(&shown, &shtStyles::styleApplied,
                      [&](int k) { frontWhileApplying = frontFace(shown, k); });
 
-    press(shown.State1(6));
+    press(State1(shown, 6));
     EXPECT_EQ(frontWhileApplying, 3);
-    release(shown.State1(6));
+    release(State1(shown, 6));
     EXPECT_EQ(frontFace(shown, 6), 1);
 }
 
@@ -179,17 +179,17 @@ TEST_P(IncompleteStyle, MissingFacesShowTheBackgroundAndPressingAppliesNothing)
     const IncompleteCase& c = GetParam();
     ctlButton& button = addButton(QStringLiteral("button"), {81, 33}, 0, 0);
     shtStyles& shown = openTheme(c.images);
-    ASSERT_EQ(shown.styleCount(), c.style + 1);
+    ASSERT_EQ(styleCount(shown), c.style + 1);
     const QRgb background = platform::toPixel(platform::kButtonFace) & RGB_MASK;
 
-    EXPECT_EQ(faceColour(*shown.State1(c.style)), imageColour(3 * c.style + 1));
-    EXPECT_EQ(faceColour(*shown.State2(c.style)),
+    EXPECT_EQ(faceColour(*State1(shown, c.style)), imageColour(3 * c.style + 1));
+    EXPECT_EQ(faceColour(*State2(shown, c.style)),
               c.hover ? imageColour(3 * c.style + 2) : background);
-    EXPECT_EQ(faceColour(*shown.State3(c.style)), background);
+    EXPECT_EQ(faceColour(*State3(shown, c.style)), background);
     QSignalSpy applied(&shown, &shtStyles::aboutToApplyStyle);
 
-    press(shown.State1(c.style));
-    release(shown.State1(c.style));
+    press(State1(shown, c.style));
+    release(State1(shown, c.style));
 
     EXPECT_EQ(applied.count(), 0);
     EXPECT_EQ(button.theme_no(), 0);
@@ -217,10 +217,10 @@ TEST_F(Previews, FailedLoadKeepsWhatCameBeforeAndItsEmptyElementShowsTheBackgrou
     ASSERT_EQ(messages.messages.size(), 1u);
     ASSERT_EQ(shown.ThemePictures().size(), 3u);
     EXPECT_EQ(shown.ThemePictures()[2], nullptr);
-    ASSERT_EQ(shown.styleCount(), 1);
-    EXPECT_EQ(faceColour(*shown.State1(0)), imageColour(1));
-    EXPECT_EQ(faceColour(*shown.State2(0)), platform::toPixel(platform::kButtonFace) & RGB_MASK);
-    press(shown.State1(0));
+    ASSERT_EQ(styleCount(shown), 1);
+    EXPECT_EQ(faceColour(*State1(shown, 0)), imageColour(1));
+    EXPECT_EQ(faceColour(*State2(shown, 0)), platform::toPixel(platform::kButtonFace) & RGB_MASK);
+    press(State1(shown, 0));
     EXPECT_EQ(button.theme_no(), 3);
 }
 
@@ -230,15 +230,15 @@ TEST_F(Previews, FileWithoutImagesLeavesThePreviousPreviews)
     writeFile(folders.themes + QStringLiteral("/b.xbn"), QByteArray(200, '\0'));
     ctlButton& button = addButton(QStringLiteral("button"), {81, 33}, 0, 0);
     shtStyles& shown = openOn(folders.themes);
-    const themepicker::StyleFace* before = shown.State1(1);
+    const themepicker::StyleFace* before = State1(shown, 1);
 
     File1(shown).setListIndex(1);
     settle();
 
     EXPECT_EQ(shown.LoadedThemeFile(), QStringLiteral("b.xbn"));
-    EXPECT_EQ(shown.State1(1), before);
+    EXPECT_EQ(State1(shown, 1), before);
     EXPECT_TRUE(before->isVisible());
-    press(shown.State1(1));
+    press(State1(shown, 1));
     EXPECT_EQ(button.theme_no(), 0);
 }
 
@@ -247,7 +247,7 @@ TEST_F(Previews, AssistiveTechnologySeesEachPreviewAsAButtonThatInstallsItsStyle
     ctlButton& button = addButton(QStringLiteral("button"), {81, 33});
     shtStyles& shown = openTheme(3 * 6);
 
-    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(shown.State1(4));
+    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(State1(shown, 4));
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->role(), QAccessible::Button);
     EXPECT_EQ(preview->text(QAccessible::Name), QStringLiteral("Style 4"));

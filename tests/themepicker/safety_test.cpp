@@ -60,7 +60,7 @@ void pickSecondFileThenPressStyle(shtStyles& page)
     const QPointer<shtStyles> alive(&page);
     File1(page).setListIndex(1);
     if (alive)
-        press(page.State1(1));
+        press(State1(page, 1));
 }
 
 void scrollLastStyleIntoView(shtStyles& page)
@@ -68,7 +68,7 @@ void scrollLastStyleIntoView(shtStyles& page)
     const QPointer<shtStyles> alive(&page);
     File1(page).setListIndex(1);
     if (alive)
-        page.ScrollStyleIntoView(page.styleCount() - 1);
+        page.ScrollStyleIntoView(styleCount(page) - 1);
 }
 
 void accessiblePress(shtStyles& page)
@@ -76,7 +76,7 @@ void accessiblePress(shtStyles& page)
     const QPointer<shtStyles> alive(&page);
     File1(page).setListIndex(1);
     if (alive)
-        page.State1(2)->press();
+        State1(page, 2)->press();
 }
 
 // A pick of the user's in the list, handled from the event loop.
@@ -118,11 +118,11 @@ TEST_F(InputOrder, FastPressAndReleaseOnAPreviewActInOrder)
     QObject::connect(&shown, &shtStyles::styleApplied, [&](int k) {
         order << QStringLiteral("applied, face %1 in front").arg(frontFace(shown, k));
     });
-    for (themepicker::StyleFace* face : {shown.State1(6), shown.State2(6), shown.State3(6)})
+    for (themepicker::StyleFace* face : {State1(shown, 6), State2(shown, 6), State3(shown, 6)})
         QObject::connect(face, &themepicker::StyleFace::released, [&] { order << "release"; });
 
-    queueMouse(shown.State1(6), QEvent::MouseButtonPress, Qt::LeftButton);
-    queueMouse(shown.State1(6), QEvent::MouseButtonRelease, Qt::NoButton);
+    queueMouse(State1(shown, 6), QEvent::MouseButtonPress, Qt::LeftButton);
+    queueMouse(State1(shown, 6), QEvent::MouseButtonRelease, Qt::NoButton);
     settle();
 
     // The pointer arrives first, so the press and the release land on the hover face.

@@ -1,8 +1,11 @@
 #include "platform/eventpump_p.h"
 #include "platform/messagebox_p.h"
+#include "platform/runtimeerror.h"
 #include "platform/tickcounter_p.h"
 #include "skin/busyguard_p.h"
 #include "skin/themeloader_p.h"
+#include "support/modalwatch.h"
+#include "support/warningrecorder.h"
 #include "themebytes.h"
 
 #include <QDir>
@@ -113,13 +116,16 @@ TEST_F(ThemeLoaderTest, AFileBelow100BytesLoadsNothingAndOneOf100IsScanned)
     EXPECT_TRUE(messages.empty());
 }
 
+// No message is shown, but the caller learns that there was no file.
 TEST_F(ThemeLoaderTest, AMissingFileOrAFolderResetsTheListWithoutAMessage)
 {
     for (const QString& path : {folder() + QStringLiteral("/absent.xbn"), folder()}) {
         PictureList list{nullptr, platform::makePicture(patternImage(2, 2, 1))};
-        basGeneral::LoadThemeFile(path, list);
+        const basGeneral::ThemeLoadOutcome outcome = basGeneral::LoadThemeFile(path, list);
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(list[0], nullptr);
+        EXPECT_EQ(outcome.error, platform::kErrFileNotFound);
+        EXPECT_TRUE(outcome.description.contains(QStringLiteral("File not found")));
     }
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(GeneralBusy, 0);
@@ -375,6 +381,57 @@ TEST_F(ThemeLoaderTest, ADamagedBitmapEndsTheLoadKeepingTheImagesBeforeIt)
                   QStringLiteral("Invalid picture: 7 bits per pixel is not a bitmap depth"));
     EXPECT_EQ(busyAtMessage, 0);
     EXPECT_EQ(GeneralBusy, 0);
+}
+
+// The caller gets the failure's number and the description the message shows; a whole
+// file, a short one included, ends with none.
+TEST_F(ThemeLoaderTest, TheOutcomeNamesTheFailureTheMessageShows)
+{
+    const QByteArray whole = themeFile(record(3, 3, patternBitmap(8, 8, 1)));
+    struct Case {
+        const char* what;
+        QByteArray file;
+        int error;
+    };
+    const Case cases[] = {
+        {"a whole file", whole, 0},
+        {"a file under 100 bytes", whole.left(99), 0},
+        {"a file cut inside its bitmap", whole.left(whole.size() - 60), platform::kErrInvalidPicture},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        PictureList list;
+        const basGeneral::ThemeLoadOutcome outcome = basGeneral::LoadThemeFile(write(c.file), list);
+        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_EQ(outcome.loaded(), c.error == 0);
+        if (c.error == 0) {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_TRUE(outcome.description.isEmpty());
+        } else {
+            EXPECT_EQ(onlyMessageText(), kFailurePrefix + outcome.description);
+        }
+    }
+}
+
+// A program that installs no sink gets the failure in its log; the load returns at once,
+// where a modal box would have waited for a click that never comes.
+TEST_F(ThemeLoaderTest, WithoutASinkAFailureIsLoggedAndOpensNoBox)
+{
+    const QByteArray whole = themeFile(record(3, 3, patternBitmap(8, 8, 1)));
+    const QString truncated = write(whole.left(whole.size() - 60));
+    const platform::MessageSink recorder = platform::setMessageSink({});
+    const WarningRecorder log;
+    const ModalWatch modal;
+
+    PictureList list;
+    EXPECT_FALSE(basGeneral::LoadThemeFile(truncated, list).loaded());
+
+    EXPECT_EQ(modal.opened, 0);
+    ASSERT_EQ(log.warnings.size(), 1);
+    EXPECT_TRUE(log.warnings[0].startsWith(QStringLiteral("Vantrel: ") + kFailurePrefix))
+        << log.warnings[0].toStdString();
+    platform::setMessageSink(recorder);
 }
 
 TEST_F(ThemeLoaderTest, ForgedSizesAreRefusedWithTheMessage)
