@@ -6,6 +6,7 @@
 #include "skin/busyguard.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -27,7 +28,8 @@ QByteArray readThemeFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         throw platform::RuntimeError(
             platform::kErrPathFileAccess,
-            QStringLiteral("Path/File access error: %1").arg(file.errorString()));
+            QCoreApplication::translate("LoadThemeFile", "Path/File access error: %1")
+                .arg(file.errorString()));
     return bytes;
 }
 
@@ -45,7 +47,8 @@ void loadImages(const QString& path, std::vector<platform::PicturePtr>& list)
 platform::Message loadFailureMessage(const QString& description)
 {
     return {platform::applicationTitle(),
-            QStringLiteral("Error Loading this Theme File! \r\n") + description};
+            QCoreApplication::translate("LoadThemeFile", "Error Loading this Theme File!") +
+                QStringLiteral(" \r\n") + description};
 }
 
 } // namespace
@@ -68,7 +71,7 @@ void LoadThemeFile(QString path, std::vector<platform::PicturePtr>& list,
     } catch (const platform::RuntimeError& error) {
         failure = error.description();
     } catch (const std::bad_alloc&) {
-        failure = QStringLiteral("Out of memory");
+        failure = QCoreApplication::translate("LoadThemeFile", "Out of memory");
     } catch (const std::exception& error) {
         failure = QString::fromLocal8Bit(error.what());
     }

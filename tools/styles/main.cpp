@@ -1,5 +1,6 @@
 // vantrel-styles: the theme picker page on its own, for theme authors and developers.
 #include "platform/commandline.h"
+#include "platform/programcatalogue.h"
 #include "styleswindow.h"
 
 #include <QApplication>
@@ -21,13 +22,18 @@ struct Options {
 Options parseCommandLine(int argc, char** argv)
 {
     QCoreApplication core(argc, argv);
+    platform::installProgramCatalogues();
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows the theme files of a folder, previews their styles and installs "
-                       "a pressed style on three sample buttons."));
-    parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                 QStringLiteral("Folder of theme files to type into the path box."),
-                                 QStringLiteral("[FOLDER]"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "StylesTool", "Shows the theme files of a folder, previews their styles "
+                      "and installs a pressed style on three sample buttons."));
+    //: The argument's name in the help: a folder that holds .xbn theme files.
+    const QString folder = QCoreApplication::translate("StylesTool", "FOLDER");
+    parser.addPositionalArgument(
+        folder,
+        QCoreApplication::translate("StylesTool",
+                                    "Folder of theme files to type into the path box."),
+        QLatin1Char('[') + folder + QLatin1Char(']'));
     QTextStream out(stdout);
     QTextStream err(stderr);
     Options options;
@@ -37,8 +43,8 @@ Options parseCommandLine(int argc, char** argv)
         return options;
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() > 1)
-        options.exitCode =
-            platform::reportUsageError(parser, QStringLiteral("too many arguments"), err);
+        options.exitCode = platform::reportUsageError(
+            parser, QCoreApplication::translate("CommandLine", "too many arguments"), err);
     else if (!arguments.isEmpty())
         options.folder = arguments.constFirst();
     return options;
@@ -53,6 +59,7 @@ int main(int argc, char** argv)
         return *options.exitCode;
 
     QApplication application(argc, argv);
+    platform::installProgramCatalogues();
     StylesWindow window;
     window.show();
     if (!options.folder.isEmpty())
