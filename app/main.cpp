@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/form1.h"
 #include "platform/firstpainttrace.h"
+#include "platform/programcatalogue.h"
 
 #include <QApplication>
 #include <VantrelWidgets/fontsubstitutes.h>
@@ -15,6 +16,7 @@ std::optional<int> answerFromTerminal(int& argc, char** argv)
     if (argc <= 1)
         return std::nullopt;
     QCoreApplication application(argc, argv);
+    platform::installProgramCatalogues();
     QTextStream out(stdout);
     QTextStream err(stderr);
     return app::answerCommandLine(QCoreApplication::arguments(), out, err);
@@ -61,6 +63,7 @@ int main(int argc, char** argv)
     const PixelsOverTheConnection pixelsOverTheConnection;
     QApplication application(argc, argv);
     pixelsOverTheConnection.connected();
+    platform::installProgramCatalogues();
     QApplication::setApplicationDisplayName(QStringLiteral("Vantrel"));
     QApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
     platform::installFontSubstitutes();
