@@ -1,6 +1,7 @@
 #include "app/about.h"
 
 #include "app/centring.h"
+#include "platform/commandline.h"
 #include "resources/artwork.h"
 
 #include <QBitmap>
@@ -65,6 +66,19 @@ void about::paintEvent(QPaintEvent*)
     if (m_translucency == platform::Translucency::PaintedAlpha)
         painter.setOpacity(kOpacity / 255.0);
     painter.drawImage(0, 0, m_card.forRatio(devicePixelRatioF()));
+    artwork::drawAboutCardTexts(painter, cardTexts());
+}
+
+artwork::AboutCardTexts about::cardTexts()
+{
+    //: The product title on the credits card; %1 is the version.
+    return {tr("Keypad IC Finder %1").arg(platform::programVersion()),
+            {
+                tr("Written by the Vantrel team"),
+                tr("Built with Qt 6 on Debian 12"),
+                tr("Model data: the team\u2019s notes"),
+                tr("Thanks to the Qt developers and Debian"),
+            }};
 }
 
 void about::mousePressEvent(QMouseEvent*)

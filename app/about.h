@@ -2,6 +2,7 @@
 
 #include "app/screenartwork.h"
 #include "platform/translucency.h"
+#include "resources/aboutcard.h"
 
 #include <QImage>
 #include <QRegion>
@@ -22,6 +23,9 @@ public:
     static constexpr int kWidth = 400;   // 6000 twips
     static constexpr int kHeight = 280;  // 4200 twips
     static constexpr int kOpacity = 200; // of 255
+
+    // The card's title and credit lines in the user's language.
+    static artwork::AboutCardTexts cardTexts();
 
     // The translucency defaults to the one of the platform Qt runs on.
     explicit about(QWidget* parent = nullptr);
