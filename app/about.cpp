@@ -65,8 +65,18 @@ void about::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (m_translucency == platform::Translucency::PaintedAlpha)
         painter.setOpacity(kOpacity / 255.0);
-    painter.drawImage(0, 0, m_card.forRatio(devicePixelRatioF()));
+    // The texts join the card before it is painted, so that they share its opacity.
+    const qreal ratio = devicePixelRatioF();
+    if (m_shownCard.isNull() || m_shownCard.devicePixelRatio() != ratio)
+        m_shownCard = withTexts(m_card.forRatio(ratio));
+    painter.drawImage(0, 0, m_shownCard);
+}
+
+QImage about::withTexts(QImage card)
+{
+    QPainter painter(&card);
     artwork::drawAboutCardTexts(painter, cardTexts());
+    return card;
 }
 
 artwork::AboutCardTexts about::cardTexts()

@@ -26,6 +26,8 @@ public:
 
     // The card's title and credit lines in the user's language.
     static artwork::AboutCardTexts cardTexts();
+    // CARD with those texts drawn on it, as the window shows it.
+    static QImage withTexts(QImage card);
 
     // The translucency defaults to the one of the platform Qt runs on.
     explicit about(QWidget* parent = nullptr);
@@ -44,6 +46,7 @@ private:
 
     const platform::Translucency m_translucency;
     ScreenArtwork m_card;
+    QImage m_shownCard;   // the card with its texts, for the last device pixel ratio painted
     QRegion m_opaquePart; // every logical pixel of the card that is not pure black
     bool m_pressed = false;
 };

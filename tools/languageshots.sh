@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the finder on a virtual X display in each language of its catalogues and in the
 # pseudo-locale en_XA, at Qt scale factors 1 and 2, with Exit hovered so that a hover face
-# shows its caption too; then vantrel-styles in German and Russian. The language comes
-# from LANG, as on a user's desktop:
+# shows its caption too, then with its about card open; then vantrel-styles in German and
+# Russian. The language comes from LANG, as on a user's desktop:
 #
 #   tools/languageshots.sh [BUILD-FOLDER] [OUTPUT-FOLDER]
 #
@@ -39,6 +39,15 @@ for language in de_DE es_ES fr_FR pt_BR ru_RU zh_CN en_XA; do
     sleep 0.5
     import -window "$window" "$out/finder-$language-${factor}x.png"
     echo "saved $out/finder-$language-${factor}x.png"
+    # The about card over the window, its texts in the language too.
+    xdotool mousemove --window "$window" "$(device 296)" "$(device 395)" click 1
+    card=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form2' | head -n 1 || true)
+    if [ -n "$card" ]; then
+      import -window "$card" "$out/about-$language-${factor}x.png"
+      echo "saved $out/about-$language-${factor}x.png"
+    else
+      echo "$language at $factor: the about card did not open" >&2; status=1
+    fi
     kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
     app_pid=
   done

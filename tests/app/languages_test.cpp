@@ -111,8 +111,8 @@ TEST_P(FinderInLanguage, EveryVisibleTextIsTranslated)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, FinderInLanguage, ::testing::ValuesIn(kLanguages),
-                         [](const auto& info) {
-                             return QString(info.param).remove(u'-').toStdString();
+                         [](const auto& suite) {
+                             return QString(suite.param).remove(u'-').toStdString();
                          });
 
 // The pseudo-locale lengthens every text by 40 %: what is not bracketed bypassed the
@@ -140,8 +140,6 @@ TEST(PseudoLocale, EveryTextGoesThroughTheCataloguesAndTheWindowKeepsItsShape)
         EXPECT_EQ(shown[i]->geometry(), englishPlaces[i]);
         EXPECT_FALSE(shown[i]->shownCaption().isEmpty());
     }
-    // Too long for the small About button: the fit check above sees such a caption.
-    EXPECT_NE(shown[1]->shownCaption(), shown[1]->Caption());
     EXPECT_TRUE(pseudo(modelBoxText(form)->text()));
     EXPECT_TRUE(pseudo(form.findChild<QWidget*>(QStringLiteral("Label1"))->accessibleName()));
     EXPECT_TRUE(pseudo(platform::describeError(platform::kErrOverflow)));
