@@ -15,9 +15,7 @@
 
 namespace {
 
-const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("es"),
-                                QStringLiteral("fr"), QStringLiteral("pt-BR"),
-                                QStringLiteral("ru"), QStringLiteral("zh-CN")};
+const char* const kLanguages[] = {"de", "es", "fr", "pt-BR", "ru", "zh-CN"};
 const QString kPseudoLocale = QStringLiteral("en-XA");
 
 // Installs the programs' and the controls' catalogues for one language and takes them
@@ -54,7 +52,7 @@ QLineEdit* modelBoxText(const QWidget& form)
 // QLineEdit keeps a margin of 2 pixels at each side of its text.
 constexpr int kLineEditTextMargins = 4;
 
-class FinderInLanguage : public ::testing::TestWithParam<QString> {
+class FinderInLanguage : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
@@ -63,7 +61,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    Catalogues catalogues{GetParam()};
+    Catalogues catalogues{QString::fromLatin1(GetParam())};
     std::unique_ptr<app::Form1> form;
 };
 
@@ -112,7 +110,7 @@ TEST_P(FinderInLanguage, EveryVisibleTextIsTranslated)
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, FinderInLanguage, ::testing::ValuesIn(kLanguages),
                          [](const auto& suite) {
-                             return QString(suite.param).remove(u'-').toStdString();
+                             return QString::fromLatin1(suite.param).remove(u'-').toStdString();
                          });
 
 // The pseudo-locale lengthens every text by 40 %: what is not bracketed bypassed the
