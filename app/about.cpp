@@ -1,6 +1,7 @@
 #include "app/about.h"
 
 #include "app/centring.h"
+#include "platform/commandline.h"
 #include "resources/artwork.h"
 
 #include <QBitmap>
@@ -64,7 +65,30 @@ void about::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (m_translucency == desktop::Translucency::PaintedAlpha)
         painter.setOpacity(kOpacity / 255.0);
-    painter.drawImage(0, 0, m_card.forRatio(devicePixelRatioF()));
+    // The texts join the card before it is painted, so that they share its opacity.
+    const qreal ratio = devicePixelRatioF();
+    if (m_shownCard.isNull() || m_shownCard.devicePixelRatio() != ratio)
+        m_shownCard = withTexts(m_card.forRatio(ratio));
+    painter.drawImage(0, 0, m_shownCard);
+}
+
+QImage about::withTexts(QImage card)
+{
+    QPainter painter(&card);
+    artwork::drawAboutCardTexts(painter, cardTexts());
+    return card;
+}
+
+artwork::AboutCardTexts about::cardTexts()
+{
+    //: The product title on the credits card; %1 is the version.
+    return {tr("Keypad IC Finder %1").arg(platform::programVersion()),
+            {
+                tr("Written by the Vantrel team"),
+                tr("Built with Qt 6 on Debian 12"),
+                tr("Model data: the team\u2019s notes"),
+                tr("Thanks to the Qt developers and Debian"),
+            }};
 }
 
 void about::mousePressEvent(QMouseEvent*)

@@ -2,6 +2,7 @@
 
 #include "app/screenartwork.h"
 #include "desktop/translucency.h"
+#include "resources/aboutcard.h"
 
 #include <QImage>
 #include <QRegion>
@@ -23,6 +24,11 @@ public:
     static constexpr int kHeight = 280;  // 4200 twips
     static constexpr int kOpacity = 200; // of 255
 
+    // The card's title and credit lines in the user's language.
+    static artwork::AboutCardTexts cardTexts();
+    // CARD with those texts drawn on it, as the window shows it.
+    static QImage withTexts(QImage card);
+
     // The translucency defaults to the one of the platform Qt runs on.
     explicit about(QWidget* parent = nullptr);
     about(desktop::Translucency translucency, QWidget* parent = nullptr);
@@ -40,6 +46,7 @@ private:
 
     const desktop::Translucency m_translucency;
     ScreenArtwork m_card;
+    QImage m_shownCard;   // the card with its texts, for the last device pixel ratio painted
     QRegion m_opaquePart; // every logical pixel of the card that is not pure black
     bool m_pressed = false;
 };

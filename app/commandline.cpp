@@ -14,10 +14,13 @@ const QCommandLineOption& lookupOption()
 {
     static const QCommandLineOption option(
         QStringLiteral("lookup"),
-        QStringLiteral("Print the keypad IC marking of MODEL and, on the next line, every model "
-                       "that uses the same IC, separated by \"/\". MODEL is compared exactly, "
-                       "as in the window's model box."),
-        QStringLiteral("MODEL"));
+        QCoreApplication::translate(
+            "FinderCommandLine",
+            "Print the keypad IC marking of MODEL and, on the next line, every model "
+            "that uses the same IC, separated by \"/\". MODEL is compared exactly, "
+            "as in the window's model box."),
+        //: The value of --lookup in the help, a handset model number such as 6230i.
+        QCoreApplication::translate("FinderCommandLine", "MODEL"));
     return option;
 }
 
@@ -58,8 +61,11 @@ int printLookup(const QString& model, QTextStream& out, QTextStream& err)
     const std::string text = model.toStdString();
     const int group = FindIcGroup(text);
     if (group == 0) {
-        err << QCoreApplication::applicationName() << ": \"" << model
-            << "\" is not a model number the finder knows\n";
+        err << QCoreApplication::applicationName() << ": "
+            << QCoreApplication::translate("FinderCommandLine",
+                                           "\"%1\" is not a model number the finder knows")
+                   .arg(model)
+            << '\n';
         err.flush();
         return desktop::kExitFailure;
     }
@@ -82,9 +88,10 @@ std::optional<int> answerCommandLine(const QStringList& arguments, QTextStream& 
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Finds the keypad interface IC (an EMI filter) of a Nokia handset model.\n"
-                       "Without options, opens the finder's window."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "FinderCommandLine",
+        "Finds the keypad interface IC (an EMI filter) of a Nokia handset model.\n"
+        "Without options, opens the finder's window."));
     parser.addOption(lookupOption());
     addToolkitOptions(parser);
     if (const auto status = desktop::answerStandardOptions(parser, arguments, out, err))
@@ -92,7 +99,8 @@ std::optional<int> answerCommandLine(const QStringList& arguments, QTextStream& 
     if (!parser.positionalArguments().isEmpty())
         return desktop::reportUsageError(
             parser,
-            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()),
+            QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"")
+                .arg(parser.positionalArguments().first()),
             err);
     if (parser.isSet(lookupOption()))
         return printLookup(parser.value(lookupOption()), out, err);

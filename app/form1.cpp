@@ -46,12 +46,23 @@ QIcon finderIcon()
     return icon;
 }
 
+// The stored sets carry the English captions; a caption in another language replaces its
+// English one, and English leaves the dressed face as it is.
+void translateCaption(ctlButton& button)
+{
+    const QString stored = button.Caption();
+    const QString translated = QCoreApplication::translate("Form1", qPrintable(stored));
+    if (translated != stored)
+        button.setCaption(translated);
+}
+
 // ctlButton1 to ctlButton5 by index 0 to 4, dressed from their stored sets.
 ctlButton* makeButton(QWidget* parent, std::size_t index, const platform::StoredForm& storedSets)
 {
     auto* button = new ctlButton(parent);
     button->setObjectName(QStringLiteral("ctlButton%1").arg(index + 1));
     restoreButton(*button, storedSets);
+    translateCaption(*button);
     return button;
 }
 
@@ -126,12 +137,12 @@ void Form1::createControls(const platform::StoredForm& storedSets)
 
     m_label1 = new LinkArea(this);
     m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setAccessibleName(QStringLiteral("GSM and CDMA forum"));
+    m_label1->setAccessibleName(QCoreApplication::translate("Form1", "GSM and CDMA forum"));
     m_label1->setAccessibleDescription(forumPage().toString());
     platform::place(*m_label1, kLabel1);
     m_label2 = new LinkArea(this);
     m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setAccessibleName(QStringLiteral("Web site home page"));
+    m_label2->setAccessibleName(QCoreApplication::translate("Form1", "Web site home page"));
     m_label2->setAccessibleDescription(siteHomePage().toString());
     platform::place(*m_label2, kLabel2);
 }

@@ -134,7 +134,8 @@ platform::StoredForm form1StoredForm()
     const ButtonSet buttons[] = {
         {"ctlButton1",
          {5160, 5680, 1215, 495, 2143, 873},
-         "Exit",
+         //: The button that ends the program.
+         QT_TRANSLATE_NOOP("Form1", "Exit"),
          kTahomaBold,
          green,
          true,
@@ -144,7 +145,8 @@ platform::StoredForm form1StoredForm()
          &setA},
         {"ctlButton2",
          {3840, 5680, 1215, 495, 2143, 873},
-         "About",
+         //: The button that opens the credits card; keep it short, the button is small.
+         QT_TRANSLATE_NOOP("Form1", "About"),
          kTahomaBold,
          green,
          true,
@@ -154,7 +156,8 @@ platform::StoredForm form1StoredForm()
          &setA},
         {"ctlButton3",
          {2160, 2280, 1935, 375, 3413, 661},
-         "Select Brand",
+         //: A tab-like title above the model box: choosing the handset's maker.
+         QT_TRANSLATE_NOOP("Form1", "Select Brand"),
          kTahoma,
          paleYellow,
          false,
@@ -164,7 +167,8 @@ platform::StoredForm form1StoredForm()
          &setB},
         {"ctlButton4",
          {240, 2280, 1935, 375, 3413, 661},
-         "Select Model",
+         //: A tab-like title above the model box: choosing the handset model.
+         QT_TRANSLATE_NOOP("Form1", "Select Model"),
          kTahoma,
          paleYellow,
          true,
@@ -174,7 +178,8 @@ platform::StoredForm form1StoredForm()
          &setB},
         {"ctlButton5",
          {6120, 120, 375, 255, 661, 450},
-         "X",
+         //: The close button over the painted close glyph: keep a single X.
+         QT_TRANSLATE_NOOP("Form1", "X"),
          kBerlinSans,
          yellow,
          true,

@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/form1.h"
 #include "desktop/firstpainttrace.h"
+#include "desktop/programcatalogue.h"
 
 #include <QApplication>
 #include <VantrelWidgets/private/fontsubstitutes_p.h>
@@ -16,6 +17,7 @@ std::optional<int> answerFromTerminal(int& argc, char** argv)
     if (argc <= 1)
         return std::nullopt;
     QCoreApplication application(argc, argv);
+    desktop::installProgramCatalogues();
     QTextStream out(stdout);
     QTextStream err(stderr);
     return app::answerCommandLine(QCoreApplication::arguments(), out, err);
@@ -62,6 +64,7 @@ int main(int argc, char** argv)
     const PixelsOverTheConnection pixelsOverTheConnection;
     QApplication application(argc, argv);
     pixelsOverTheConnection.connected();
+    desktop::installProgramCatalogues();
     QApplication::setApplicationDisplayName(QStringLiteral("Vantrel"));
     QApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
     platform::installFontSubstitutes();

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -35,7 +36,7 @@ QPalette greyWithWhiteText(QPalette palette)
 
 bool holdsInvitation(const QLineEdit& edit)
 {
-    return edit.text() == QLatin1String(ModelBox::kInitialText);
+    return edit.text() == ModelBox::invitation();
 }
 
 bool comesFromTheKeyboardOrTheWindow(Qt::FocusReason reason)
@@ -72,6 +73,11 @@ protected:
 
 } // namespace
 
+QString ModelBox::invitation()
+{
+    return QCoreApplication::translate("Form1", kInitialText);
+}
+
 ModelBox::ModelBox(QWidget* parent)
     : QComboBox(parent)
 {
@@ -86,7 +92,7 @@ ModelBox::ModelBox(QWidget* parent)
     for (const std::string_view model : modelList())
         addItem(QString::fromLatin1(model), 0);
     setCurrentIndex(-1);
-    setEditText(QString::fromLatin1(kInitialText));
+    setEditText(invitation());
     // Selected already, for a desktop that never activates the window and so never
     // brings the focus in: what is typed over the window still replaces the invitation.
     lineEdit()->selectAll();

@@ -12,7 +12,11 @@ namespace app {
 class ModelBox : public QComboBox {
     Q_OBJECT
 public:
-    static constexpr char kInitialText[] = "Click here to Select Model Number";
+    //: The model box's text at start, an invitation to pick or type a model number.
+    static constexpr char kInitialText[] =
+        QT_TRANSLATE_NOOP("Form1", "Click here to Select Model Number");
+    // The invitation in the user's language.
+    static QString invitation();
 
     explicit ModelBox(QWidget* parent);
 

@@ -7,6 +7,8 @@
 #include "platform/runtimeerror.h"
 #include "platform/units_p.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kLargestPictureSide = 128; // pixels
@@ -56,9 +58,11 @@ void ctlButton::setButtonPicture(const platform::PicturePtr& Pic1)
         throw platform::RuntimeError(platform::kErrObjectNotSet);
     if (!isUsableButtonPicture(*Pic1)) {
         platform::showMessage(
-            {QStringLiteral("Error"),
-             QStringLiteral("Invalid Picture or Invalid Picture Size! Supports only Maximum "
-                            "128x128 Pictures!"),
+            //: The title of the message box that rejects a button picture.
+            {QCoreApplication::translate("ctlButton", "Error"),
+             QCoreApplication::translate("ctlButton",
+                                         "Invalid Picture or Invalid Picture Size! Supports only "
+                                         "Maximum 128x128 Pictures!"),
              platform::MessageIcon::Critical});
         return;
     }

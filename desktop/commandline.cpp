@@ -7,15 +7,17 @@ namespace {
 
 const QCommandLineOption& helpOption()
 {
-    static const QCommandLineOption option({QStringLiteral("h"), QStringLiteral("help")},
-                                           QStringLiteral("Show this help and exit."));
+    static const QCommandLineOption option(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Show this help and exit."));
     return option;
 }
 
 const QCommandLineOption& versionOption()
 {
-    static const QCommandLineOption option({QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Show the version and exit."));
+    static const QCommandLineOption option(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Show the version and exit."));
     return option;
 }
 
@@ -69,7 +71,9 @@ int reportUsageError(const QCommandLineParser& parser, const QString& message, Q
     const QString name = QCoreApplication::applicationName();
     err << name << ": " << message << '\n'
         << usageLine(parser) << '\n'
-        << "Try \"" << name << " --help\" for more information.\n";
+        << QCoreApplication::translate("CommandLine", "Try \"%1 --help\" for more information.")
+               .arg(name)
+        << '\n';
     err.flush();
     return kExitUsage;
 }

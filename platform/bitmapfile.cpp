@@ -4,6 +4,7 @@
 #include "platform/savefile_p.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QtEndian>
 
@@ -26,7 +27,9 @@ enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 
 
 [[noreturn]] void reject(const QString& what)
 {
-    throw RuntimeError(kErrInvalidPicture, QStringLiteral("Invalid picture: %1").arg(what));
+    throw RuntimeError(
+        kErrInvalidPicture,
+        QCoreApplication::translate("RuntimeError", "Invalid picture: %1").arg(what));
 }
 
 std::uint16_t readU16(QByteArrayView bytes, qsizetype at)
@@ -229,8 +232,9 @@ void SavePicture(const Picture& picture, const QString& path)
 {
     const QByteArray bytes = bitmapFileBytes(picture);
     if (const auto failure = saveWholeFile(path, bytes))
-        throw RuntimeError(kErrPathFileAccess,
-                           QStringLiteral("Path/File access error: %1: %2").arg(path, *failure));
+        throw RuntimeError(kErrPathFileAccess, QCoreApplication::translate(
+                                                   "RuntimeError", "Path/File access error: %1: %2")
+                                                   .arg(path, *failure));
 }
 
 } // namespace platform

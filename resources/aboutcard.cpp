@@ -55,32 +55,44 @@ void markLens(QPainter& painter)
     painter.fillRect(QRect(centre, QSize(2, 2)), QColor(0, 0, 0));
 }
 
-void drawTexts(QPainter& painter)
+constexpr int kTextsLeft = 140;
+
+void drawMaker(QPainter& painter)
 {
-    const int left = 140;
     painter.setPen(kTitleBlue);
     painter.setFont(artworkFont(QString::fromLatin1(kSans), 40, true));
-    painter.drawText(QRect(left, 62, 240, 52), Qt::AlignCenter, QStringLiteral("NOKIA"));
-    painter.setFont(artworkFont(QString::fromLatin1(kSans), 16, true));
-    painter.drawText(QRect(left, 114, 240, 24), Qt::AlignCenter,
-                     QStringLiteral("Keypad IC Finder 1.0"));
-
-    painter.setPen(kCreditBlue);
-    painter.setFont(artworkFont(QString::fromLatin1(kSans), 11));
-    const QStringList credits{
-        QStringLiteral("Written by the Vantrel team"),
-        QStringLiteral("Built with Qt 6 on Debian 12"),
-        QStringLiteral("Model data: the team\u2019s notes"),
-        QStringLiteral("Thanks to the Qt developers and Debian"),
-    };
-    int baseline = 166;
-    for (const QString& line : credits) {
-        painter.drawText(left, baseline, line);
-        baseline += 19;
-    }
+    painter.drawText(QRect(kTextsLeft, 62, 240, 52), Qt::AlignCenter, QStringLiteral("NOKIA"));
 }
 
 } // namespace
+
+QFont aboutTitleFont()
+{
+    return artworkFont(QString::fromLatin1(kSans), 16, true);
+}
+
+QFont aboutCreditFont()
+{
+    return artworkFont(QString::fromLatin1(kSans), 11);
+}
+
+void drawAboutCardTexts(QPainter& painter, const AboutCardTexts& texts)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(kTitleBlue);
+    painter.setFont(aboutTitleFont());
+    painter.drawText(QRect(kTextsLeft, 114, kAboutTitleWidth, 24), Qt::AlignCenter, texts.title);
+
+    painter.setPen(kCreditBlue);
+    painter.setFont(aboutCreditFont());
+    int baseline = 166;
+    for (const QString& line : texts.credits) {
+        painter.drawText(kTextsLeft, baseline, line);
+        baseline += 19;
+    }
+    painter.restore();
+}
 
 QImage drawAboutCard(qreal ratio)
 {
@@ -90,7 +102,7 @@ QImage drawAboutCard(qreal ratio)
     drawCard(painter);
     drawSliderPhone(painter, kPhone, QColor(60, 64, 72));
     drawBadge(painter);
-    drawTexts(painter);
+    drawMaker(painter);
     markLens(painter);
     painter.end();
     return card.convertToFormat(QImage::Format_RGB888);

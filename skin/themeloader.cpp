@@ -39,7 +39,8 @@ QByteArray readThemeFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         throw platform::RuntimeError(
             platform::kErrPathFileAccess,
-            QStringLiteral("Path/File access error: %1").arg(file.errorString()));
+            QCoreApplication::translate("LoadThemeFile", "Path/File access error: %1")
+                .arg(file.errorString()));
     return bytes;
 }
 
@@ -58,7 +59,8 @@ bool loadImages(const QString& path, std::vector<platform::PicturePtr>& list)
 platform::Message loadFailureMessage(const QString& description)
 {
     return {platform::applicationTitle(),
-            QStringLiteral("Error Loading this Theme File! \r\n") + description};
+            QCoreApplication::translate("LoadThemeFile", "Error Loading this Theme File!") +
+                QStringLiteral(" \r\n") + description};
 }
 
 } // namespace

@@ -115,20 +115,20 @@ void shtStyles::createElements()
     setPalette(shades);
     setAutoFillBackground(true);
 
-    d->Label2 = makeLabel(this, "Label2", QStringLiteral("Styles Path : (Loads *.Xbn Styles)"));
+    d->Label2 = makeLabel(this, "Label2", tr("Styles Path : (Loads *.Xbn Styles)"));
     platform::place(*d->Label2, {120, 0, 4935, 255});
     d->Text1 = new QLineEdit(d->installedThemesFolder, this);
     d->Text1->setObjectName(QStringLiteral("Text1"));
     platform::place(*d->Text1, {120, 240, 6735, 285});
     d->Text1->installEventFilter(this);
-    d->Label1 = makeLabel(this, "Label1", QStringLiteral("Select Theme Type :"));
+    d->Label1 = makeLabel(this, "Label1", tr("Select Theme Type :"));
     platform::place(*d->Label1, {120, 600, 4695, 255});
     d->File1 = new FileListBox(this);
     d->File1->setObjectName(QStringLiteral("File1"));
     d->File1->setPattern(themepicker::kThemeFilePattern);
     platform::place(*d->File1, {120, 840, 6735, 1005});
     connect(d->File1, &FileListBox::Click, this, &shtStyles::File1_Click);
-    d->Label6 = makeLabel(this, "Label6", QStringLiteral("Buttons Preview / Test :"));
+    d->Label6 = makeLabel(this, "Label6", tr("Buttons Preview / Test :"));
     platform::place(*d->Label6, {120, 2040, 1740, 195});
     // Sized to its text, which the substitute font may draw wider than the designed one.
     d->Label6->adjustSize();
@@ -170,7 +170,8 @@ void shtStyles::createElements()
 void shtStyles::runCreationSteps()
 {
     const QString title = platform::applicationTitle();
-    setCaption(title + QStringLiteral(" - Select Button Style!"));
+    //: The page's title; %1 is the application's title.
+    setCaption(tr("%1 - Select Button Style!").arg(title));
     d->Text1->setText(
         d->settings.GetSetting(title, kTitleSettingsSection, kTitleSettingsKey, d->Text1->text()));
     if (themepicker::holdsThemeFile(d->programFolder))
@@ -208,9 +209,11 @@ void shtStyles::showFirstSelectedStyle()
             return;
     }
     if (const auto* first = qobject_cast<ctlButton*>(d->host.selectedControl(0))) {
-        setCaption(platform::applicationTitle() + QStringLiteral(" - Theme File Selected : ") +
-                   d->File1->fileName() + QStringLiteral(" , Style Selected : ") +
-                   QString::number(first->theme_no()));
+        //: The page's title; %1 is the application's title, %2 a theme file's name and %3
+        //: the number of the style within it.
+        setCaption(tr("%1 - Theme File Selected : %2 , Style Selected : %3")
+                       .arg(platform::applicationTitle(), d->File1->fileName())
+                       .arg(first->theme_no()));
     }
     File1_Click();
     if (!alive)

@@ -3,6 +3,7 @@
 #include "themepicker/styleface_p.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace themepicker {
 namespace {
@@ -17,7 +18,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Style %1").arg(face()->style());
+            //: A style preview's name for screen readers; %1 is the style's number.
+            return QCoreApplication::translate("shtStyles", "Style %1").arg(face()->style());
         return QAccessibleWidget::text(t);
     }
 

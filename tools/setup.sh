@@ -13,11 +13,13 @@ esac
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
           libxkbcommon-dev fonts-dejavu-core fonts-comfortaa
-          qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev)
+          qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev qt6-l10n-tools)
 [ "$mode" = test ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick)
 # CI's sanitizer and fuzzing runs: clang with its libFuzzer and sanitizer runtimes.
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev ccache)
 [ "$mode" = test ] && packages+=(appstream desktop-file-utils)
+# The finder in every language: Qt's own catalogues and a font with Chinese glyphs.
+[ "$mode" = test ] && packages+=(qt6-translations-l10n fonts-wqy-microhei)
 # The library's API reference and its ABI checks (libabigail, and the table clang reads from
 # the headers); the packages carry the reference.
 packages+=(doxygen)

@@ -1,5 +1,6 @@
 // vantrel-styles: the theme picker page on its own, for theme authors and developers.
 #include "desktop/commandline.h"
+#include "desktop/programcatalogue.h"
 #include "styleswindow.h"
 
 #include <QApplication>
@@ -22,13 +23,18 @@ struct Options {
 Options parseCommandLine(int argc, char** argv)
 {
     QCoreApplication core(argc, argv);
+    desktop::installProgramCatalogues();
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows the theme files of a folder, previews their styles and installs "
-                       "a pressed style on three sample buttons."));
-    parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                 QStringLiteral("Folder of theme files to type into the path box."),
-                                 QStringLiteral("[FOLDER]"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "StylesTool", "Shows the theme files of a folder, previews their styles "
+                      "and installs a pressed style on three sample buttons."));
+    //: The argument's name in the help: a folder that holds .xbn theme files.
+    const QString folder = QCoreApplication::translate("StylesTool", "FOLDER");
+    parser.addPositionalArgument(
+        folder,
+        QCoreApplication::translate("StylesTool",
+                                    "Folder of theme files to type into the path box."),
+        QLatin1Char('[') + folder + QLatin1Char(']'));
     QTextStream out(stdout);
     QTextStream err(stderr);
     Options options;
@@ -38,8 +44,8 @@ Options parseCommandLine(int argc, char** argv)
         return options;
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() > 1)
-        options.exitCode =
-            desktop::reportUsageError(parser, QStringLiteral("too many arguments"), err);
+        options.exitCode = desktop::reportUsageError(
+            parser, QCoreApplication::translate("CommandLine", "too many arguments"), err);
     else if (!arguments.isEmpty())
         options.folder = arguments.constFirst();
     return options;
@@ -57,6 +63,7 @@ int main(int argc, char** argv)
     // A theme file that fails to load is reported in a message box, as the page always did
     // here; the library on its own only logs it.
     platform::setMessageSink(platform::showMessageBox);
+    desktop::installProgramCatalogues();
     StylesWindow window;
     window.show();
     if (!options.folder.isEmpty())

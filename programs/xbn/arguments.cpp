@@ -2,6 +2,7 @@
 
 #include "toolerror.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <VantrelWidgets/private/themeformat_p.h>
 
@@ -19,10 +20,11 @@ int parseCount(const QString& text, int maximum, const QString& what)
 {
     static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
     if (!digits.match(text).hasMatch() || text.toInt() > maximum)
-        badArgument(QStringLiteral("%1 must be a whole number from 0 to %2, not \"%3\"")
-                        .arg(what)
-                        .arg(maximum)
-                        .arg(text));
+        badArgument(
+            QCoreApplication::translate("xbn", "%1 must be a whole number from 0 to %2, not \"%3\"")
+                .arg(what)
+                .arg(maximum)
+                .arg(text));
     return text.toInt();
 }
 
@@ -30,9 +32,12 @@ Size parseSize(const QString& text, int maximum, const QString& what)
 {
     const QStringList parts = text.split(QLatin1Char('x'));
     if (parts.size() != 2)
-        badArgument(QStringLiteral("%1 must read WxH, not \"%2\"").arg(what, text));
-    return {parseCount(parts[0], maximum, what + QStringLiteral(" width")),
-            parseCount(parts[1], maximum, what + QStringLiteral(" height"))};
+        badArgument(
+            QCoreApplication::translate("xbn", "%1 must read WxH, not \"%2\"").arg(what, text));
+    //: Names a value in an error, as in "corner width must be a whole number ...".
+    return {
+        parseCount(parts[0], maximum, QCoreApplication::translate("xbn", "%1 width").arg(what)),
+        parseCount(parts[1], maximum, QCoreApplication::translate("xbn", "%1 height").arg(what))};
 }
 
 ImageArgument parseImageArgument(const QString& text)
@@ -42,7 +47,9 @@ ImageArgument parseImageArgument(const QString& text)
     if (!match.hasMatch())
         return {text, std::nullopt};
     return {match.captured(1),
-            parseSize(match.captured(2), themefile::kMaxCornerSize, QStringLiteral("corner"))};
+            parseSize(match.captured(2), themefile::kMaxCornerSize,
+                      //: The corner size of a skin image, named in an error about its value.
+                      QCoreApplication::translate("xbn", "corner"))};
 }
 
 QRgb parseColour(const QString& text)
@@ -50,7 +57,8 @@ QRgb parseColour(const QString& text)
     static const QRegularExpression hex(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
     const QRegularExpressionMatch match = hex.match(text);
     if (!match.hasMatch())
-        badArgument(QStringLiteral("a colour must read RRGGBB, not \"%1\"").arg(text));
+        badArgument(
+            QCoreApplication::translate("xbn", "a colour must read RRGGBB, not \"%1\"").arg(text));
     return qRgb(0, 0, 0) | match.captured(1).toUInt(nullptr, 16);
 }
 

@@ -3,6 +3,7 @@
 #include "loadedtheme.h"
 #include "toolerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <VantrelWidgets/private/bitmapfile_p.h>
 
@@ -11,13 +12,14 @@ namespace xbn {
 void extractCommand(const QStringList& arguments, QTextStream& out)
 {
     if (arguments.size() != 2)
-        throw ToolError(QStringLiteral("extract needs THEME and DIR"),
+        throw ToolError(QCoreApplication::translate("xbn", "extract needs THEME and DIR"),
                         ToolError::Kind::BadArguments);
     const QString& themePath = arguments[0];
     const LoadedTheme theme = loadTheme(themePath);
     const QDir folder(arguments[1]);
     if (!folder.mkpath(QStringLiteral(".")))
-        throw ToolError(QStringLiteral("%1: cannot make the folder").arg(arguments[1]));
+        throw ToolError(
+            QCoreApplication::translate("xbn", "%1: cannot make the folder").arg(arguments[1]));
     // Each line names the file with its corner size, as pack takes it back.
     for (int k = 1; k <= theme.imageCount(); ++k) {
         const QString path =

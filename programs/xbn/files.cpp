@@ -2,6 +2,7 @@
 
 #include "toolerror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -14,7 +15,7 @@ namespace xbn {
 QByteArray readInputFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
-        throw ToolError(QStringLiteral("%1: no such file").arg(path));
+        throw ToolError(QCoreApplication::translate("xbn", "%1: no such file").arg(path));
     QFile file(path);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
@@ -35,7 +36,8 @@ platform::PicturePtr readImage(const QByteArray& bytes, const QString& path)
     }
     const QImage image = QImage::fromData(bytes);
     if (image.isNull())
-        throw ToolError(QStringLiteral("%1: not an image that can be read").arg(path));
+        throw ToolError(
+            QCoreApplication::translate("xbn", "%1: not an image that can be read").arg(path));
     return platform::makePicture(image);
 }
 
@@ -49,7 +51,8 @@ void writeOutputFile(const QString& path, const QByteArray& bytes, const QString
 {
     for (const QString& input : inputs) {
         if (sameFile(path, input))
-            throw ToolError(QStringLiteral("%1: will not write over an input").arg(path));
+            throw ToolError(
+                QCoreApplication::translate("xbn", "%1: will not write over an input").arg(path));
     }
     if (const auto failure = platform::saveWholeFile(path, bytes))
         throw ToolError(QStringLiteral("%1: %2").arg(path, *failure));

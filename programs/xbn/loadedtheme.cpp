@@ -2,6 +2,7 @@
 
 #include "toolerror.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <VantrelWidgets/private/messagebox_p.h>
 #include <VantrelWidgets/private/themeloader_p.h>
@@ -11,7 +12,7 @@ namespace xbn {
 LoadedTheme loadThemeUpToFailure(const QString& path)
 {
     if (!QFileInfo(path).isFile())
-        throw ToolError(QStringLiteral("%1: no such file").arg(path));
+        throw ToolError(QCoreApplication::translate("xbn", "%1: no such file").arg(path));
     LoadedTheme theme;
     // The failure's message is held back, to be shown after what the load did bring.
     basGeneral::LoadThemeFile(path, theme.pictures, [&theme](const platform::Message& message) {
@@ -34,7 +35,7 @@ void requireWholeTheme(const LoadedTheme& theme, const QString& path)
         throw ToolError(QString(), ToolError::Kind::AlreadyReported);
     }
     if (theme.imageCount() < 1)
-        throw ToolError(QStringLiteral("%1: holds no images").arg(path));
+        throw ToolError(QCoreApplication::translate("xbn", "%1: holds no images").arg(path));
 }
 
 LoadedTheme loadTheme(const QString& path)

@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "desktop/commandline.h"
+#include "desktop/programcatalogue.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     // The tool needs no display: pictures are decoded and drawn in memory.
     QCoreApplication app(argc, argv);
+    desktop::installProgramCatalogues();
     platform::setMessageSink(platform::writeMessageToStandardError);
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -18,9 +20,10 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.setApplicationDescription(xbn::commandSummary());
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("pack, list, extract or render"),
-                                 QStringLiteral("COMMAND [ARGUMENT...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QCoreApplication::translate("xbn", "pack, list, extract or render"),
+        QCoreApplication::translate("xbn", "COMMAND [ARGUMENT...]"));
     if (const auto status =
             desktop::answerStandardOptions(parser, QCoreApplication::arguments(), out, err))
         return *status;

@@ -4,6 +4,7 @@
 #include "loadedtheme.h"
 #include "toolerror.h"
 
+#include <QCoreApplication>
 #include <QTemporaryFile>
 #include <QtEndian>
 #include <VantrelWidgets/private/bitmapfile_p.h>
@@ -27,10 +28,10 @@ PackRequest parsePackArguments(const QStringList& arguments)
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--corner")) {
             if (++i == arguments.size())
-                throw ToolError(QStringLiteral("--corner needs WxH"),
+                throw ToolError(QCoreApplication::translate("xbn", "--corner needs WxH"),
                                 ToolError::Kind::BadArguments);
-            request.defaultCorner =
-                parseSize(arguments[i], themefile::kMaxCornerSize, QStringLiteral("corner"));
+            request.defaultCorner = parseSize(arguments[i], themefile::kMaxCornerSize,
+                                              QCoreApplication::translate("xbn", "corner"));
         } else if (argument == QLatin1String("--keep-depth")) {
             request.keepDepth = true;
         } else if (request.output.isEmpty()) {
@@ -40,12 +41,13 @@ PackRequest parsePackArguments(const QStringList& arguments)
         }
     }
     if (request.images.empty())
-        throw ToolError(QStringLiteral("pack needs OUT.xbn and at least one IMAGE"),
-                        ToolError::Kind::BadArguments);
-    if (request.images.size() > static_cast<std::size_t>(themefile::kMaxThemeImages))
         throw ToolError(
-            QStringLiteral("a theme file holds at most %1 images").arg(themefile::kMaxThemeImages),
+            QCoreApplication::translate("xbn", "pack needs OUT.xbn and at least one IMAGE"),
             ToolError::Kind::BadArguments);
+    if (request.images.size() > static_cast<std::size_t>(themefile::kMaxThemeImages))
+        throw ToolError(QCoreApplication::translate("xbn", "a theme file holds at most %1 images")
+                            .arg(themefile::kMaxThemeImages),
+                        ToolError::Kind::BadArguments);
     return request;
 }
 
@@ -79,9 +81,12 @@ void checkReadsBack(const QByteArray& theme, const std::vector<themefile::Image>
 {
     QTemporaryFile file;
     if (!file.open() || file.write(theme) != theme.size() || !file.flush())
-        throw ToolError(QStringLiteral("cannot write a temporary file to check %1").arg(output));
+        throw ToolError(
+            QCoreApplication::translate("xbn", "cannot write a temporary file to check %1")
+                .arg(output));
     const QString failure =
-        QStringLiteral("%1: the packed images would not read back as given").arg(output);
+        QCoreApplication::translate("xbn", "%1: the packed images would not read back as given")
+            .arg(output);
     LoadedTheme loaded;
     try {
         loaded = loadTheme(file.fileName());
@@ -111,7 +116,10 @@ void packCommand(const QStringList& arguments, QTextStream& out)
     const QByteArray theme = themefile::fileBytes(images);
     checkReadsBack(theme, images, request.output);
     writeOutputFile(request.output, theme, inputs);
-    out << request.output << ": " << images.size() << " images\n";
+    out << QCoreApplication::translate("xbn", "%1: %2 images")
+               .arg(request.output)
+               .arg(images.size())
+        << '\n';
 }
 
 } // namespace xbn

@@ -5,6 +5,7 @@
 #include "toolerror.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <VantrelWidgets/private/busyguard_p.h>
@@ -39,18 +40,22 @@ RenderRequest parseRenderArguments(const QStringList& arguments)
         } else if (++i < arguments.size()) {
             request.background = parseColour(arguments[i]);
         } else {
-            throw ToolError(QStringLiteral("--background needs RRGGBB"),
+            throw ToolError(QCoreApplication::translate("xbn", "--background needs RRGGBB"),
                             ToolError::Kind::BadArguments);
         }
     }
     if (positional.size() != 4)
-        throw ToolError(QStringLiteral("render needs THEME, STYLE, WxH and OUT.png"),
-                        ToolError::Kind::BadArguments);
+        throw ToolError(
+            QCoreApplication::translate("xbn", "render needs THEME, STYLE, WxH and OUT.png"),
+            ToolError::Kind::BadArguments);
     request.theme = positional[0];
-    request.style = parseCount(positional[1], 332, QStringLiteral("style"));
-    request.face = parseSize(positional[2], kLargestFace, QStringLiteral("face size"));
+    //: A style's number in a theme, named in an error about its value.
+    request.style = parseCount(positional[1], 332, QCoreApplication::translate("xbn", "style"));
+    //: The size of the rendered button faces (pictures), named in an error about its value.
+    request.face =
+        parseSize(positional[2], kLargestFace, QCoreApplication::translate("xbn", "face size"));
     if (request.face.width < 1 || request.face.height < 1)
-        throw ToolError(QStringLiteral("a face must be at least 1x1 pixels"),
+        throw ToolError(QCoreApplication::translate("xbn", "a face must be at least 1x1 pixels"),
                         ToolError::Kind::BadArguments);
     request.output = positional[3];
     return request;
@@ -98,12 +103,13 @@ void renderCommand(const QStringList& arguments, QTextStream& out)
     const LoadedTheme theme = loadTheme(request.theme);
     const int first = kFacesPerStyle * request.style + 1;
     if (first + kFacesPerStyle - 1 > theme.imageCount())
-        throw ToolError(QStringLiteral("%1 holds %2 images; style %3 needs images %4 to %5")
-                            .arg(request.theme)
-                            .arg(theme.imageCount())
-                            .arg(request.style)
-                            .arg(first)
-                            .arg(first + kFacesPerStyle - 1));
+        throw ToolError(
+            QCoreApplication::translate("xbn", "%1 holds %2 images; style %3 needs images %4 to %5")
+                .arg(request.theme)
+                .arg(theme.imageCount())
+                .arg(request.style)
+                .arg(first)
+                .arg(first + kFacesPerStyle - 1));
 
     const FixedScale scale;
     QImage stacked(request.face.width, request.face.height * kFacesPerStyle, QImage::Format_RGB32);
@@ -113,8 +119,12 @@ void renderCommand(const QStringList& arguments, QTextStream& out)
             painter.drawImage(0, k * request.face.height, buttonFace(theme, first + k, request));
     }
     writeOutputFile(request.output, pngBytes(stacked), {request.theme});
-    out << request.output << ": style " << request.style << ", " << request.face.width << 'x'
-        << request.face.height << " faces\n";
+    out << QCoreApplication::translate("xbn", "%1: style %2, %3x%4 faces")
+               .arg(request.output)
+               .arg(request.style)
+               .arg(request.face.width)
+               .arg(request.face.height)
+        << '\n';
 }
 
 } // namespace xbn

@@ -1,6 +1,7 @@
 #include "commands.h"
 #include "toolerror.h"
 
+#include <QCoreApplication>
 #include <VantrelWidgets/runtimeerror.h>
 #include <functional>
 #include <map>
@@ -8,7 +9,9 @@
 namespace xbn {
 namespace {
 
-const char kCommandSummary[] =
+//: xbn's help. Keep the command lines as they are: only the words around them translate.
+const char kCommandSummary[] = QT_TRANSLATE_NOOP(
+    "xbn",
     "Packs images into .xbn theme files, lists, extracts and renders them.\n"
     "\n"
     "Commands:\n"
@@ -19,7 +22,7 @@ const char kCommandSummary[] =
     "\n"
     "Style k of a theme is its images 3k+1 (normal), 3k+2 (hover) and 3k+3 (pressed).\n"
     "Corner sizes are in pixels (default 5x5; the height 1 to 255, the width 0 to 255).\n"
-    "pack stores every image as a 24-bit bitmap; --keep-depth keeps bitmap files as they are.";
+    "pack stores every image as a 24-bit bitmap; --keep-depth keeps bitmap files as they are.");
 
 using Command = std::function<void(const QStringList&, QTextStream&)>;
 
@@ -45,17 +48,21 @@ int report(QTextStream& err, const QString& message, int status)
 
 QString commandSummary()
 {
-    return QString::fromLatin1(kCommandSummary);
+    return QCoreApplication::translate("xbn", kCommandSummary);
 }
 
 int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (arguments.isEmpty())
-        return report(err, QStringLiteral("no command given; try \"xbn --help\""), 2);
+        return report(
+            err, QCoreApplication::translate("xbn", "no command given; try \"xbn --help\""), 2);
     const auto command = commands().find(arguments[0]);
     if (command == commands().end())
         return report(
-            err, QStringLiteral("unknown command \"%1\"; try \"xbn --help\"").arg(arguments[0]), 2);
+            err,
+            QCoreApplication::translate("xbn", "unknown command \"%1\"; try \"xbn --help\"")
+                .arg(arguments[0]),
+            2);
     try {
         command->second(arguments.mid(1), out);
         out.flush();

@@ -207,7 +207,8 @@ TEST(About, PaintsTheWholeCardAtItsAlphaWhereWindowsHaveNoOpacity)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QImage painted =
         window.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage card = artwork::image(QString::fromLatin1(artwork::kAboutCardFile));
+    const QImage card =
+        app::about::withTexts(artwork::image(QString::fromLatin1(artwork::kAboutCardFile)));
     int wrong = 0;
     for (int y = 0; y < window.height(); ++y) {
         for (int x = 0; x < window.width(); ++x) {

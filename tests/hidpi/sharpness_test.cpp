@@ -133,7 +133,8 @@ TEST_F(Sharpness, TheAboutCardIsDrawnAtTheDeviceResolution)
     app::about card(desktop::Translucency::WindowOpacity);
     const QImage shown = grabbed(card);
     if (ratio() == 1.0) {
-        const QImage drawn = artwork::image(QString::fromLatin1(artwork::kAboutCardFile));
+        const QImage drawn =
+            app::about::withTexts(artwork::image(QString::fromLatin1(artwork::kAboutCardFile)));
         EXPECT_EQ(shown, rgb(drawn.copy(card.rect())));
     }
     if (ratio() == 2.0) {

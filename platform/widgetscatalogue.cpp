@@ -1,0 +1,43 @@
+#include "platform/widgetscatalogue_p.h"
+
+#include "platform/cataloguelanguage_p.h"
+
+#include <QCoreApplication>
+
+// The catalogues are compiled into the library, so that an installed library and one in
+// the build tree find them alike.
+static void initialiseCatalogueResource()
+{
+    Q_INIT_RESOURCE(vantrel_widgets_translations);
+}
+
+namespace platform {
+
+const QString kWidgetsCatalogueFolder = QStringLiteral(":/vantrelwidgets/i18n");
+
+QTranslator* installWidgetsCatalogue(const QStringList& languages)
+{
+    initialiseCatalogueResource();
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (loadCatalogue(*translator, QStringLiteral("vantrelwidgets"), kWidgetsCatalogueFolder,
+                      languages) &&
+        QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
+}
+
+} // namespace platform
+
+namespace {
+
+// Like the desktop's own libraries, the controls speak the user's language without a call
+// from the application: the catalogue is installed as the application object is created.
+void installCatalogueAtStart()
+{
+    platform::installWidgetsCatalogue(QLocale::system().uiLanguages());
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installCatalogueAtStart)
