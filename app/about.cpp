@@ -1,7 +1,7 @@
 #include "app/about.h"
 
 #include "app/centring.h"
-#include "platform/commandline.h"
+#include "desktop/commandline.h"
 #include "resources/artwork.h"
 
 #include <QBitmap>
@@ -82,7 +82,7 @@ QImage about::withTexts(QImage card)
 artwork::AboutCardTexts about::cardTexts()
 {
     //: The product title on the credits card; %1 is the version.
-    return {tr("Keypad IC Finder %1").arg(platform::programVersion()),
+    return {tr("Keypad IC Finder %1").arg(desktop::programVersion()),
             {
                 tr("Written by the Vantrel team"),
                 tr("Built with Qt 6 on Debian 12"),
