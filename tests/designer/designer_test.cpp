@@ -3,6 +3,7 @@
 // saved and read again.
 #include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
+#include "button/ctlbutton_p.h"
 #include "designer/formeditorlink.h"
 #include "designer/selectionorder.h"
 #include "designer/selectionpagehost.h"
@@ -246,8 +247,8 @@ TEST(DesignerForm, SavedFormKeepsStoredSetsAsTextAndRestoresTheButtons)
         EXPECT_EQ(after->theme_no(), 4);
         EXPECT_EQ(after->Caption(), name);
         EXPECT_EQ(after->ForeColor(), before->ForeColor());
-        EXPECT_EQ(after->face().convertToFormat(QImage::Format_RGB32),
-                  before->face().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(ctlButtonPrivate::of(*after).face().convertToFormat(QImage::Format_RGB32),
+                  ctlButtonPrivate::of(*before).face().convertToFormat(QImage::Format_RGB32));
     }
     EXPECT_EQ(control<ctlButton>(reloaded, "ctlButton2")->ForeColor(), int(0x80000008));
 
