@@ -67,7 +67,6 @@ ctlButton::ctlButton(QWidget* parent)
     connect(d->tmr_focus, &platform::Timer::tick, this, [this] { d->tmr_focus_Timer(); });
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAutoDefault(false);
     QAbstractButton::setText(d->demo_caption->text());
     QWidget::setFont(d->demo_caption->font());
     setColoursToPalette();
@@ -221,10 +220,14 @@ void ctlButton::showEvent(QShowEvent* /*event*/)
     Draw(false, 0);
 }
 
+// The focus that a press brings can come after the press, and even after the release, when
+// the window's activation is late (a busy machine): redrawing the normal face then would
+// lose the click, so a button held down by the pointer keeps its pressed face.
 void ctlButton::focusInEvent(QFocusEvent* event)
 {
     QPushButton::focusInEvent(event);
-    Draw(false, 0);
+    const bool heldByThePointer = isDown() && d->FaceState == 2;
+    Draw(heldByThePointer, heldByThePointer ? 2 : 0);
 }
 
 void ctlButton::focusOutEvent(QFocusEvent* event)

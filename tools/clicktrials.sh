@@ -5,15 +5,23 @@
 # or "X", in turn. Fails when a start does not show the picture or a click does not end
 # the program; the screen after typing is saved for each start.
 #
-#   tools/clicktrials.sh [PROGRAM] [OUTPUT-FOLDER] [DISPLAY-NUMBER]
+#   tools/clicktrials.sh [--busy] [PROGRAM] [OUTPUT-FOLDER] [DISPLAY-NUMBER]
 #
-# PROGRAM defaults to build/default/app/vantrel, OUTPUT-FOLDER to shots/trials. Needs
-# xvfb, xdotool, x11-utils and imagemagick.
+# With --busy one core is kept busy at the lowest priority for the whole run, as a build
+# in the background does. PROGRAM defaults to build/default/app/vantrel, OUTPUT-FOLDER to
+# shots/trials (shots/trials-busy with --busy). Needs xvfb, xdotool, x11-utils and
+# imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+busy=no
+if [ "${1:-}" = --busy ]; then
+  busy=yes
+  shift
+fi
+
 program=${1:-build/default/app/vantrel}
-out=${2:-shots/trials}
+out=${2:-shots/trials$([ "$busy" = yes ] && echo -busy)}
 display=${3:-99}
 starts=20
 artwork=$(dirname "$program")/../resources/artwork
@@ -22,6 +30,14 @@ scratch=$(mktemp -d)
 
 . "$(dirname "$0")/virtualscreen.sh"
 start_virtual_screen "$display" 1024 768
+
+busy_pid=
+if [ "$busy" = yes ]; then
+  nice -n 19 bash -c 'while :; do :; done' &
+  busy_pid=$!
+  trap 'kill "$busy_pid" 2>/dev/null; end_virtual_screen' EXIT
+  echo "one core kept busy at the lowest priority (process $busy_pid)"
+fi
 
 convert "$artwork/ic4.png" -crop 416x153+0+0 +repage "$scratch/expected.png"
 

@@ -238,3 +238,20 @@ TEST(NormalFace, IsRedrawnOnFocusShowAmbientChangeHitTestAndResize)
 }
 
 } // namespace
+
+// On a busy machine the window's activation, and with it the focus a press gives, can come
+// between the press and the release; the click still counts.
+TEST(FocusDuringAPress, KeepsThePressedFaceAndTheClick)
+{
+    ButtonFixture f;
+    int clicks = 0;
+    QObject::connect(&f.button, &ctlButton::Click, [&] { ++clicks; });
+    run(f, move());
+    run(f, press());
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&f.button, &focusIn);
+    EXPECT_EQ(f.button.FaceState(), 2);
+    run(f, release());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(f.button.FaceState(), 1);
+}
