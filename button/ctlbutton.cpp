@@ -58,6 +58,8 @@ ctlButton::ctlButton(QWidget* parent)
     : QPushButton(parent)
     , d(std::make_unique<ctlButtonPrivate>(*this))
 {
+    // Before anything makes Qt describe the button to assistive technology.
+    button::installAccessibility();
     d->applyingOwnChange = true;
     d->demo_caption = new CaptionLabel(this);
     d->tmr_focus = new platform::Timer(this);
@@ -74,7 +76,6 @@ ctlButton::ctlButton(QWidget* parent)
     // Connected first, so that Click comes ahead of every other receiver of clicked().
     connect(this, &QAbstractButton::clicked, this, &ctlButton::Click);
     connect(this, &QAbstractButton::toggled, this, [this] { Draw(false, 0); });
-    button::installAccessibility();
 }
 
 ctlButton::ctlButton(const QString& text, QWidget* parent)

@@ -209,8 +209,9 @@ TEST(DesignerForm, SavedFormKeepsStoredSetsAsTextAndRestoresTheButtons)
     SelectionPageHost host(SelectionOrder::of(&form), nullptr);
     StyleInstallationRecorder recorder(form, host);
     designertest::installStyle(recorder, host, codeStyle(1), 3, 4);
-    // A system colour stays one through the form.
-    form.cursor()->setWidgetProperty(second, "ForeColor", int(0x80000008));
+    // A system colour stays one through the form. The editor's ForeColor is a QColor,
+    // which names no system colour, so the program sets it.
+    second->setForeColor(int(0x80000008));
 
     const QString saved = form.contents();
     QDomDocument dom;

@@ -18,13 +18,13 @@ TEST(PromotedPushButton, TakesThePushButtonsPropertiesAndClicks)
     ui.setupUi(&dialog);
     ctlButton* save = ui.saveButton;
     EXPECT_EQ(save->Caption(), "&Save");
-    EXPECT_EQ(ctlButtonPrivate::of(*save).shownCaption, "Save");
     EXPECT_TRUE(save->isCheckable());
     EXPECT_TRUE(save->isDefault());
     int clicks = 0;
     QObject::connect(save, &ctlButton::Click, [&] { ++clicks; });
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(ctlButtonPrivate::of(*save).shownCaption, "Save");
     EXPECT_GT(save->width(), 0);
     EXPECT_EQ(ctlButtonPrivate::of(*save).face().size(), save->size());
     QTest::mouseClick(save, Qt::LeftButton);
