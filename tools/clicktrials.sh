@@ -8,7 +8,9 @@
 #   tools/clicktrials.sh [--busy] [PROGRAM] [OUTPUT-FOLDER] [DISPLAY-NUMBER]
 #
 # With --busy one core is kept busy at the lowest priority for the whole run, as a build
-# in the background does. PROGRAM defaults to build/default/app/vantrel, OUTPUT-FOLDER to
+# in the background does, and the second half of the starts neither asks for the keyboard
+# nor types: the click comes 0.6 s after the window shows, while the desktop may still be
+# handing the window its activation. PROGRAM defaults to build/default/app/vantrel, OUTPUT-FOLDER to
 # shots/trials (shots/trials-busy with --busy). Needs xvfb, xdotool, x11-utils and
 # imagemagick.
 set -euo pipefail
@@ -53,17 +55,26 @@ failures=0
 for start in $(seq "$starts"); do
   if [ $((start % 2)) = 1 ]; then name=Exit at=(384 395); else name=X at=(420 16); fi
   QT_QPA_PLATFORM=xcb open_window "$program"
+  shown=$(date +%s%3N)
   locate_window
 
-  # The desktop gives a new window the keyboard; a bare X server needs asking.
-  xdotool windowfocus --sync "$window"
-  xdotool type 6230i
-  shot=$(printf '%s/start-%02d-6230i.png' "$out" "$start")
-  pictured=no
-  for _ in $(seq 20); do
-    if shows_group4 "$shot"; then pictured=yes; break; fi
-    sleep 0.1
-  done
+  if [ "$busy" = yes ] && [ "$start" -gt $((starts / 2)) ]; then
+    left=$((shown + 600 - $(date +%s%3N)))
+    if [ "$left" -gt 0 ]; then sleep "$(printf '0.%03d' "$left")"; fi
+    typed="not typed, the click 0.6 s after the window showed"
+    pictured=yes
+  else
+    # The desktop gives a new window the keyboard; a bare X server needs asking.
+    xdotool windowfocus --sync "$window"
+    xdotool type 6230i
+    shot=$(printf '%s/start-%02d-6230i.png' "$out" "$start")
+    pictured=no
+    for _ in $(seq 20); do
+      if shows_group4 "$shot"; then pictured=yes; break; fi
+      sleep 0.1
+    done
+    typed="typing 6230i shows group 4: $pictured"
+  fi
 
   xdotool mousemove --window "$window" "${at[0]}" "${at[1]}" click 1
   ended=no
@@ -78,7 +89,7 @@ for start in $(seq "$starts"); do
     wait "$app_pid" 2>/dev/null || true
   fi
   app_pid=
-  echo "start $start: typing 6230i shows group 4: $pictured; one click on $name ends it: $ended"
+  echo "start $start: $typed; one click on $name ends it: $ended"
   if [ "$pictured" != yes ] || [ "$ended" != yes ]; then failures=$((failures + 1)); fi
 done
 
