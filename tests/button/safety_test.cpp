@@ -191,18 +191,24 @@ TEST(GarbageSkin, AnEmptyNormalPictureIsRefused)
     EXPECT_EQ(f.button.PicState1(), nullptr);
 }
 
+// The button sits in a small window, as in a program: the window's own pixels stay small.
 TEST(HugeButton, KeepsItsFaceBoundedAndSaysWhy)
 {
-    ButtonFixture f;
+    QWidget window;
+    window.resize(200, 100);
+    auto* button = new ctlButton(&window);
+    button->resize(100, 30);
+    window.show();
     const platform::PicturePtr skin = makeSkin({20, 10});
-    f.button.SetSkin(skin, skin, skin, kCords, 0, 0, false);
-    RaisedErrors errors(f.button);
-    f.button.resize(200000, 200000);
+    button->SetSkin(skin, skin, skin, kCords, 0, 0, false);
+    RaisedErrors errors(*button);
+    button->resize(200000, 200000);
+    QCoreApplication::processEvents();
     EXPECT_EQ(errors.numbers, std::vector<int>{platform::kErrOverflow});
     const QSize largest = ctlButton::maximumFaceSize();
-    EXPECT_LE(ctlButtonPrivate::of(f.button).face().width(), largest.width());
-    EXPECT_LE(ctlButtonPrivate::of(f.button).face().height(), largest.height());
-    EXPECT_EQ(f.button.PicState1()->image().size(), QSize(100, 30));
+    EXPECT_LE(ctlButtonPrivate::of(*button).face().width(), largest.width());
+    EXPECT_LE(ctlButtonPrivate::of(*button).face().height(), largest.height());
+    EXPECT_EQ(button->PicState1()->image().size(), QSize(100, 30));
 }
 
 // Twenty resizes to and fro end where one resize from the skin as given ends.
