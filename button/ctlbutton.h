@@ -190,7 +190,8 @@ public:
     /// with error 6 and leave the pictures as they were.
     void ResizenSave(bool Save);
     /// Loads the theme file and installs its style number style (images 3·style+1 to
-    /// 3·style+3) as the theme picker does, stretched to the button's size. Returns false
+    /// 3·style+3) as the theme picker does, stretched to the button's size, with
+    /// theme_file_no 0 and theme_no style. Returns false
     /// and raises errorRaised for a missing file (53), an unreadable one (75), a damaged
     /// one (its loader's number) or a style the file does not hold (9); the button then
     /// keeps its skin. The shared tables of the theme picker are left alone.
@@ -277,7 +278,8 @@ public:
     static QSize maximumFaceSize();
 
 signals:
-    /// Raised when the button is clicked, just before clicked(): a left press and a release
+    /// Raised when the button is clicked, from clicked() and ahead of every receiver connected
+    /// to clicked() from outside the button: a left press and a release
     /// inside the button (not on its edge, not in toolbar mode), Enter or Space, a shortcut,
     /// click() or a dialog's default button.
     void Click();
