@@ -1,5 +1,4 @@
 #include "button/captionlabel_p.h"
-
 #include "platform/units_p.h"
 
 #include <QFontMetrics>

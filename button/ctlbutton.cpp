@@ -6,14 +6,15 @@
 #include "button/ctlbutton_p.h"
 #include "button/keycode_p.h"
 #include "platform/pointerwhereabouts_p.h"
-#include "platform/runtimeerror.h"
 #include "platform/units_p.h"
 #include "skin/busyguard_p.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 
 namespace {
@@ -21,21 +22,69 @@ namespace {
 constexpr int kFocusPollMs = 50;
 constexpr std::int32_t kGuardSeconds = 2;
 
+bool isArrowKey(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
 } // namespace
 
-ctlButton::ctlButton(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<ctlButtonPrivate>())
+void ctlButtonPrivate::setPointerQuery(PointerQuery query)
 {
+    pointerQuery = query ? std::move(query) : PointerQuery(platform::widgetUnderPointer);
+}
+
+bool ctlButtonPrivate::isPolling() const
+{
+    return tmr_focus->isEnabled();
+}
+
+void ctlButtonPrivate::tmr_focus_Timer()
+{
+    if (pointerQuery() == &q)
+        return;
+    q.Draw(false, 0);
+    tmr_focus->setEnabled(false);
+}
+
+void ctlButtonPrivate::raiseError(int number, const QString& description)
+{
+    const QByteArray className = q.metaObject()->className();
+    qWarning("%s: error %d: %s", className.constData(), number, qUtf8Printable(description));
+    emit q.errorRaised(number, description);
+}
+
+ctlButton::ctlButton(QWidget* parent)
+    : QPushButton(parent)
+    , d(std::make_unique<ctlButtonPrivate>(*this))
+{
+    // Before anything makes Qt describe the button to assistive technology.
+    button::installAccessibility();
+    d->applyingOwnChange = true;
     d->demo_caption = new CaptionLabel(this);
     d->tmr_focus = new platform::Timer(this);
     d->pointerQuery = platform::widgetUnderPointer;
     d->tmr_focus->setObjectName(QStringLiteral("tmr_focus"));
     d->tmr_focus->setInterval(kFocusPollMs);
-    connect(d->tmr_focus, &platform::Timer::tick, this, &ctlButton::tmr_focus_Timer);
+    connect(d->tmr_focus, &platform::Timer::tick, this, [this] { d->tmr_focus_Timer(); });
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    button::installAccessibility();
+    QAbstractButton::setText(d->demo_caption->text());
+    QWidget::setFont(d->demo_caption->font());
+    setColoursToPalette();
+    d->applyingOwnChange = false;
+    // Connected first, so that Click comes ahead of every other receiver of clicked().
+    connect(this, &QAbstractButton::clicked, this, &ctlButton::Click);
+    connect(this, &QAbstractButton::toggled, this, [this] { Draw(false, 0); });
+}
+
+ctlButton::ctlButton(const QString& text, QWidget* parent)
+    : ctlButton(parent)
+{
+    d->applyingOwnChange = true;
+    QAbstractButton::setText(text);
+    d->demo_caption->setText(text);
+    d->applyingOwnChange = false;
 }
 
 ctlButton::~ctlButton() = default;
@@ -48,11 +97,6 @@ void ctlButton::setHost(ButtonHost* host)
 ButtonHost& ctlButton::host() const
 {
     return d->host ? *d->host : StandaloneButtonHost::instance();
-}
-
-void ctlButton::setPointerQuery(PointerQuery query)
-{
-    d->pointerQuery = query ? std::move(query) : PointerQuery(platform::widgetUnderPointer);
 }
 
 std::int32_t ctlButton::nHwnd()
@@ -110,21 +154,6 @@ bool ctlButton::PropertiesRead() const
     return d->PropertiesRead;
 }
 
-bool ctlButton::isPolling() const
-{
-    return d->tmr_focus->isEnabled();
-}
-
-const QImage& ctlButton::face() const
-{
-    return d->surface.image();
-}
-
-const QString& ctlButton::shownCaption() const
-{
-    return d->shownCaption;
-}
-
 void ctlButton::AmbientChanged(const QString& /*PropertyName*/)
 {
     Draw(false, 0);
@@ -133,14 +162,6 @@ void ctlButton::AmbientChanged(const QString& /*PropertyName*/)
 void ctlButton::HitTest(int /*X*/, int /*Y*/, int& /*HitResult*/)
 {
     Draw(false, 0);
-}
-
-void ctlButton::tmr_focus_Timer()
-{
-    if (d->pointerQuery() == this)
-        return;
-    Draw(false, 0);
-    d->tmr_focus->setEnabled(false);
 }
 
 void ctlButton::reportChanged(const QString& propertyName)
@@ -158,9 +179,11 @@ double ctlButton::heightTwips() const
     return double(height()) * platform::kTwipsPerPixel;
 }
 
+// A skin installed in code or from a theme follows the size as one read from a stored set
+// does; before either, a resize only draws.
 void ctlButton::handleResize()
 {
-    if (d->PropertiesRead)
+    if (d->PropertiesRead || d->skinFollowsSize)
         ResizenSave(false);
     else
         Draw(false, 0);
@@ -179,18 +202,18 @@ void ctlButton::handlePendingResize(QSize oldSize)
 
 void ctlButton::paintEvent(QPaintEvent* /*event*/)
 {
+    // setText() called as a QAbstractButton's does not reach setCaption; the caption follows
+    // as soon as the paint it asked for is done.
+    if (text() != d->demo_caption->text())
+        QMetaObject::invokeMethod(
+            this, [this] { followText(); }, Qt::QueuedConnection);
     QPainter painter(this);
     painter.drawImage(0, 0, d->surface.deviceImage());
 }
 
 void ctlButton::resizeEvent(QResizeEvent* /*event*/)
 {
-    try {
-        handleResize();
-    } catch (const platform::RuntimeError&) {
-        // A rebuild that cannot be done (slice numbers out of range) leaves the pictures
-        // as they were; there is nobody to tell from inside a resize.
-    }
+    handleResize();
 }
 
 void ctlButton::showEvent(QShowEvent* /*event*/)
@@ -198,20 +221,19 @@ void ctlButton::showEvent(QShowEvent* /*event*/)
     Draw(false, 0);
 }
 
-void ctlButton::changeEvent(QEvent* event)
+// The focus that a press brings can come after the press, and even after the release, when
+// the window's activation is late (a busy machine): redrawing the normal face then would
+// lose the click, so a button held down by the pointer keeps its pressed face.
+void ctlButton::focusInEvent(QFocusEvent* event)
 {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
-        AmbientChanged(QString());
+    QPushButton::focusInEvent(event);
+    const bool heldByThePointer = isDown() && d->FaceState == 2;
+    Draw(heldByThePointer, heldByThePointer ? 2 : 0);
 }
 
-void ctlButton::focusInEvent(QFocusEvent* /*event*/)
+void ctlButton::focusOutEvent(QFocusEvent* event)
 {
-    Draw(false, 0);
-}
-
-void ctlButton::focusOutEvent(QFocusEvent* /*event*/)
-{
+    QPushButton::focusOutEvent(event);
     Draw(false, 0);
 }
 
@@ -230,27 +252,75 @@ void ctlButton::mousePressEvent(QMouseEvent* event)
         return;
     Draw(true, 2);
     d->tmr_focus->setEnabled(false);
+    // QAbstractButton goes down and emits pressed(); a press counts anywhere on the button.
+    const QPointer<ctlButton> alive(this);
+    d->pressing = true;
+    QPushButton::mousePressEvent(event);
+    if (!alive)
+        return;
+    d->pressing = false;
+    event->accept();
 }
 
 void ctlButton::mouseReleaseEvent(QMouseEvent* event)
 {
     basGeneral::WaitWhileBusy(kGuardSeconds, false, QStringLiteral("Usercontrol_Mouseup"));
-    if (d->ToolbarMode || d->FaceState != 2)
+    if (d->ToolbarMode)
         return;
+    if (d->FaceState != 2) {
+        // The face was redrawn during the press (a focus change): no click, but the button
+        // is let up.
+        if (isDown() && event->button() == Qt::LeftButton)
+            setDown(false);
+        return;
+    }
     d->tmr_focus->setEnabled(true);
-    const double x = event->position().x() * platform::kTwipsPerPixel;
-    const double y = event->position().y() * platform::kTwipsPerPixel;
-    const bool inside = x > 0 && x < widthTwips() && y > 0 && y < heightTwips();
-    if (event->button() != Qt::LeftButton || !inside)
-        return;
-    Draw(false, 1);
-    emit Click();
+    if (event->button() == Qt::LeftButton && hitButton(event->position().toPoint()))
+        Draw(false, 1);
+    // QAbstractButton emits released(), and, inside the button, Click and clicked().
+    const QPointer<ctlButton> alive(this);
+    QPushButton::mouseReleaseEvent(event);
+    if (alive)
+        event->accept();
 }
 
 void ctlButton::keyPressEvent(QKeyEvent* event)
 {
-    qint16 keyCode = button::keyCodeFromQt(event->key(), event->modifiers());
+    const std::int16_t keyCodeOfKey = button::keyCodeFromQt(event->key(), event->modifiers());
+    qint16 keyCode = keyCodeOfKey;
+    // The host's handlers may delete the button; nothing touches it afterwards.
+    const QPointer<ctlButton> alive(this);
+    emit keyPressed(keyCode);
+    if (!alive)
+        return;
     emit KeyDown(keyCode);
-    if (keyCode == button::kKeyEnter)
-        emit Click();
+    if (!alive)
+        return;
+    if (keyCode == button::kKeyEnter) {
+        click();
+        return;
+    }
+    const bool hostKeptTheKey = keyCode == keyCodeOfKey;
+    if (hostKeptTheKey && keyCode == button::kKeySpace) {
+        QPushButton::keyPressEvent(event); // down now, clicked on the release
+        return;
+    }
+    if (hostKeptTheKey && event->key() == Qt::Key_Escape && isDown()) {
+        QPushButton::keyPressEvent(event); // lets go of a held Space without clicking
+        return;
+    }
+    if (hostKeptTheKey && isArrowKey(event->key()) && (autoExclusive() || group())) {
+        QPushButton::keyPressEvent(event); // moves along the group
+        return;
+    }
+    // A key the host turned into another is the host's; any other goes to the parent.
+    if (hostKeptTheKey)
+        event->ignore();
+}
+
+bool ctlButton::hitButton(const QPoint& pos) const
+{
+    if (d->pressing)
+        return rect().contains(pos);
+    return pos.x() > 0 && pos.x() < width() && pos.y() > 0 && pos.y() < height();
 }

@@ -3,15 +3,16 @@
 /// \file
 /// The skinned push button ctlButton.
 
+#include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QPushButton>
 #include <QString>
-#include <QWidget>
 #include <VantrelWidgets/colour.h>
 #include <VantrelWidgets/picture.h>
 #include <VantrelWidgets/vantrelwidgets_export.h>
+#include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class ButtonHost;
@@ -27,27 +28,44 @@ class PropertyBag;
 /// changes of its stored properties to its host, and keeps its whole appearance, the
 /// stretched pictures included, in its stored property set.
 ///
-/// Styles come from theme files; the theme picker page shtStyles installs one with SetSkin.
-/// A host window creates the button, gives it a ButtonHost with setHost, and then either
-/// calls InitProperties for a new instance or ReadProperties with its stored set; after
-/// reading, every resize stretches the three pictures to the new size (ResizenSave), which
-/// is slow, so a host sizes a skinned button before it reads its set or rarely afterwards.
-/// Nothing is stretched while the pointer moves: hover and press only swap the prepared
-/// pictures. The face state follows the pointer: normal, hover while the pointer is over the
-/// button (a 50 ms poll notices it leave), pressed while the left button is down.
+/// ctlButton is a QPushButton: it joins a QButtonGroup or a QDialogButtonBox, can be a
+/// dialog's default button, takes a mnemonic ("&Save": Alt+S clicks it, "&&" shows one
+/// ampersand), and may be checkable (a checked button shows its pressed face), auto-repeat
+/// or auto-exclusive. Caption is the button's text(); Enabled and Font are QWidget's own
+/// enabled state and font, however they are set; ForeColor and BackColor mirror the
+/// palette's ButtonText and Button roles both ways, a style sheet's color and
+/// background-color included.
 ///
-/// For form editors such as Qt Designer the button has the Qt properties Caption, Font,
-/// ForeColor, BackColor, Enabled, ToolbarMode, ButtonPicture, theme_file_no, theme_no,
-/// Skin_Cords and StoredSet; only StoredSet is saved with a form.
-class VANTRELWIDGETS_EXPORT ctlButton : public QWidget {
+/// A click comes as pressed() when the pressed face shows, then, on the release, released(),
+/// the hover face, and Click() followed by clicked(). Every click that QAbstractButton makes
+/// (the pointer, Space, Enter, a shortcut, click(), a dialog's default button) raises exactly
+/// one Click and one clicked.
+///
+/// Styles come from theme files: applyThemeStyle installs one in a single call, and the
+/// theme picker page shtStyles installs one with SetSkin. The button keeps the skin as it
+/// was given and stretches it afresh to every new size, so it sits in any layout.
+///
+/// No error leaves a setter, slot or event handler: a refused value leaves the button as it
+/// was and is reported through errorRaised with its error number, and as a warning.
+///
+/// A host window may give the button a ButtonHost with setHost and then either call
+/// InitProperties for a new instance or ReadProperties with its stored set.
+///
+/// \code
+/// auto* save = new ctlButton(dialog);
+/// save->setCaption(QStringLiteral("&Save"));
+/// save->applyThemeStyle(QStringLiteral("/usr/share/vantrel/themes/Glass.xbn"), 0);
+/// layout->addWidget(save);
+/// QObject::connect(save, &ctlButton::Click, dialog, &QDialog::accept);
+/// \endcode
+class VANTRELWIDGETS_EXPORT ctlButton : public QPushButton {
     Q_OBJECT
     // What a form editor shows and edits. Only the whole stored set is saved with a form:
     // restoring it is the button's own reading, so the single properties are not stored.
+    // The text, font, enabled state and palette are QPushButton's own properties.
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption STORED false)
-    Q_PROPERTY(QFont Font READ Font WRITE setFont STORED false)
-    Q_PROPERTY(int ForeColor READ ForeColor WRITE setForeColor STORED false)
-    Q_PROPERTY(int BackColor READ BackColor WRITE setBackColorOrWarn STORED false)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled STORED false)
+    Q_PROPERTY(QColor ForeColor READ foreColorValue WRITE setForeColorValue STORED false)
+    Q_PROPERTY(QColor BackColor READ backColorValue WRITE setBackColorValue STORED false)
     Q_PROPERTY(bool ToolbarMode READ ToolbarMode WRITE setToolbarMode STORED false)
     Q_PROPERTY(
         QPixmap ButtonPicture READ buttonPicturePixmap WRITE setButtonPicturePixmap STORED false)
@@ -56,13 +74,12 @@ class VANTRELWIDGETS_EXPORT ctlButton : public QWidget {
     Q_PROPERTY(QString Skin_Cords READ Skin_Cords STORED false)
     Q_PROPERTY(QByteArray StoredSet READ StoredSet WRITE setStoredSet)
 public:
-    /// Which widget lies under the pointer; the hover face ends when it is another one.
-    using PointerQuery = std::function<QWidget*()>;
-
     /// A new button without skin, which draws a plain one-pixel bevel: caption "Button" in
     /// Tahoma 8.25 pt, the desktop's button colours, enabled, not in toolbar mode. Nothing
     /// is drawn until it is shown, sized or given its properties.
     explicit ctlButton(QWidget* parent = nullptr);
+    /// A new button with the caption text (see setCaption).
+    explicit ctlButton(const QString& text, QWidget* parent = nullptr);
     ~ctlButton() override;
 
     /// Sets the host that supplies the ambient font and display name and hears of changed
@@ -70,57 +87,52 @@ public:
     void setHost(ButtonHost* host);
     /// The host in use: the one set, or StandaloneButtonHost::instance().
     ButtonHost& host() const;
-    /// Replaces the question the hover poll asks; an empty function restores the default,
-    /// the widget at the pointer's position (QApplication::widgetAt).
-    void setPointerQuery(PointerQuery query);
 
     /// \name Properties
     /// Every setter reports the property's stored name to the host
-    /// (ButtonHost::propertyChanged) and draws the normal face.
+    /// (ButtonHost::propertyChanged) and draws the normal face. A value the button refuses
+    /// changes nothing and raises errorRaised.
     ///@{
 
     /// The background colour: a colour value, or a desktop colour such as
-    /// platform::kButtonFace (the default). It shows where the skin is transparent.
+    /// platform::kButtonFace (the default). It shows where the skin is transparent and is
+    /// the palette's QPalette::Button.
     platform::ColourValue BackColor() const;
     /// Sets the background colour and reports "Backcolor". The colour is part of the state
-    /// pictures, so a button whose stored set has been read rebuilds them on it first
-    /// (ResizenSave); a rebuild whose Skin_Cords numbers are too large raises
-    /// platform::kErrOverflow.
+    /// pictures, so a button whose stored set has been read rebuilds them on it.
     void setBackColor(platform::ColourValue oleVal);
     /// The small picture drawn on the face, beside the caption or above it; an empty picture
     /// (handle 0) when none is set.
     /// Reading finds out whether the picture is usable: an empty picture clears HasPicture.
     platform::PicturePtr ButtonPicture();
     /// Sets the picture drawn on the face and reports "BtnPicture". The picture must be at
-    /// least one twip and at most 128 × 128 pixels (1920 twips) each way; anything else,
-    /// the empty picture included, shows the message "Invalid Picture or Invalid Picture
-    /// Size! Supports only Maximum 128x128 Pictures!" (critical icon, title "Error"), so a
-    /// picture once set cannot be removed. The picture is shared, not copied; its top-left
-    /// pixel's colour is left out as transparent. A button lower or narrower than the
-    /// picture plus 70 twips grows to that size when it draws.
-    /// Raises error 91 for no picture object; an invalid picture shows the rejection and
-    /// changes nothing.
+    /// least one twip and at most 128 × 128 pixels (1920 twips) each way. Anything else,
+    /// the empty picture included, is refused with error 380 and the text "Invalid Picture
+    /// or Invalid Picture Size! Supports only Maximum 128x128 Pictures!", which also goes
+    /// to the application's message sink (platform::setMessageSink), so a picture once set
+    /// cannot be removed; no picture object at all is refused with error 91. The picture
+    /// is shared, not copied; its top-left pixel's colour is left out as transparent. A
+    /// button lower or narrower than the picture plus 70 twips grows to that size when it
+    /// draws.
     void setButtonPicture(const platform::PicturePtr& Pic1);
-    /// The caption, always the full text (see shownCaption for what the face shows).
+    /// The caption: the button's text(), always the full text.
     QString Caption() const;
-    /// Sets the caption, runs pending events once and reports "Caption". A caption too wide
-    /// for the face loses characters from the front and shows "..." in their place.
+    /// Sets the caption (the button's text), runs pending events once and reports
+    /// "Caption". An "&" marks the mnemonic and is not shown, "&&" shows one ampersand. A
+    /// caption too wide for the face loses characters from the front and shows "..." in
+    /// their place. setText() does the same.
     void setCaption(const QString& strVal);
-    /// Whether the button itself is enabled; a disabled parent does not count.
+    /// Whether the button itself is enabled (QWidget's own flag); a disabled parent does not
+    /// count. Setting it through QWidget::setEnabled draws the normal face and reports
+    /// "Enabled"; a disabled button takes no pointer or key input and shows its caption in
+    /// grey (0x888888).
     bool Enabled() const;
-    /// Enables or disables the button, draws the normal face and reports "Enabled". A
-    /// disabled button takes no pointer or key input and shows its caption in grey
-    /// (0x888888). This hides QWidget::setEnabled: called through a QWidget, it neither
-    /// draws nor reports.
-    void setEnabled(bool enabled);
-    /// The caption font, Tahoma 8.25 pt in a new button. It is not the widget's own
-    /// QWidget::font(); the face takes its family, size and boldness.
+    /// The caption font: the widget's font(), Tahoma 8.25 pt in a new button. The face takes
+    /// its family, size and boldness. Setting it through QWidget::setFont or a style sheet
+    /// reports "Font" and draws the normal face.
     QFont Font() const;
-    /// Sets the caption font and reports "Font". This hides QWidget::setFont: called through
-    /// a QWidget, it sets the widget's font and only redraws.
-    void setFont(const QFont& font);
     /// The caption's colour: a colour value, or a desktop colour such as
-    /// platform::kButtonText (a new button's).
+    /// platform::kButtonText (a new button's). It is the palette's QPalette::ButtonText.
     platform::ColourValue ForeColor() const;
     /// Sets the caption's colour and reports "Forecolor".
     void setForeColor(platform::ColourValue oleVal);
@@ -143,38 +155,47 @@ public:
     ///@}
 
     /// \name Methods
-    /// Each waits, pumping events, up to 2 seconds while another skin operation holds
-    /// basGeneral::SubBusy, and then goes on in any case.
+    /// Each waits, pumping events other than the user's input, up to 2 seconds while another
+    /// skin operation is under way, and then goes on in any case.
     ///@{
 
     /// Draws the face of a state: lngState 0 normal, 1 hover, 2 pressed (any other value
-    /// draws the normal face), and records it as FaceState. The face is the state's picture,
-    /// or a one-pixel bevel when the button has no skin; unless in toolbar mode the picture
-    /// and the caption come on top, side by side or stacked, as the size allows. Down draws
-    /// the pressed look: the caption 10 twips right and 15 down, the picture 2 pixels down.
-    /// An error while drawing ends the call quietly; the face stays as far as it got.
+    /// draws the normal face), and records it as FaceState; a checked button draws its
+    /// pressed face. The face is the state's picture, or a one-pixel bevel when the button
+    /// has no skin; unless in toolbar mode the picture and the caption come on top, side by
+    /// side or stacked, as the size allows. Down draws the pressed look: the caption 10
+    /// twips right and 15 down, the picture 2 pixels down. An error while drawing ends the
+    /// call quietly; the face stays as far as it got.
     void Draw(bool Down, std::int16_t lngState);
     /// Installs a style: stdState1, stdState2 and stdState3 become the normal, hover and
-    /// pressed pictures, shared with the caller, and Cords the Skin_Cords; File and
-    /// Selection are kept as theme_file_no and theme_no. With InControlCall false, as the
-    /// theme picker calls it, the button reports "PicState1", "PicState2", "PicState3" and
-    /// "Skin_Cords" and stretches the pictures to its size (ResizenSave with Save true); with
-    /// true, as the button calls it itself while reading a stored set whose pictures are at
-    /// the stored size already, it reports nothing and stretches nothing. Then it draws the
-    /// normal face. A null stdState1 changes nothing. The stretch may raise
-    /// platform::kErrOverflow.
+    /// pressed pictures, and Cords the Skin_Cords; File and Selection are kept as
+    /// theme_file_no and theme_no. With InControlCall false, as the theme picker calls it,
+    /// the button reports "PicState1", "PicState2", "PicState3" and "Skin_Cords" and
+    /// stretches the pictures to its size (ResizenSave with Save true); with true, as the
+    /// button calls it itself while reading a stored set whose pictures are at the stored
+    /// size already, it reports nothing and stretches nothing. Then it draws the normal
+    /// face. A null stdState1 changes nothing. Cords that are not eight numbers in range, or
+    /// an empty normal picture, are refused with error 380 and leave the old skin.
     void SetSkin(const platform::PicturePtr& stdState1, const platform::PicturePtr& stdState2,
                  const platform::PicturePtr& stdState3, const QString& Cords, std::int16_t File,
                  std::int16_t Selection, bool InControlCall);
-    /// Resizes and saves: rebuilds the three state pictures at the button's current size.
-    /// It runs pending events once, writes the size in twips into the first two numbers of
-    /// Skin_Cords, stretches each state picture smoothly with its own corner pair onto the
-    /// background colour (basGeneral::StretchSkin), replaces it by the result and, with Save
-    /// true, reports "PicState1", "PicState2" and "PicState3". Then it draws the normal face.
-    /// A height of 0 or less builds 1000 × 300 twips pictures. The unstretched skin is not
-    /// kept: the next rebuild stretches the previous result again. Without a skin it only
-    /// draws. Skin_Cords numbers too large to build with raise platform::kErrOverflow.
+    /// Resizes and saves: rebuilds the three state pictures at the button's current size
+    /// from the skin as it was installed (never from an earlier rebuild). It runs pending
+    /// events once, writes the size in twips into the first two numbers of Skin_Cords,
+    /// stretches each state picture smoothly with its own corner pair onto the background
+    /// colour (basGeneral::StretchSkin), and, with Save true, reports "PicState1",
+    /// "PicState2" and "PicState3". Then it draws the normal face. A height of 0 or less
+    /// builds 1000 × 300 twips pictures. Without a skin it only draws. A size larger than
+    /// the face can have (see maximumFaceSize) or slice numbers out of range are refused
+    /// with error 6 and leave the pictures as they were.
     void ResizenSave(bool Save);
+    /// Loads the theme file and installs its style number style (images 3·style+1 to
+    /// 3·style+3) as the theme picker does, stretched to the button's size, with
+    /// theme_file_no 0 and theme_no style. Returns false
+    /// and raises errorRaised for a missing file (53), an unreadable one (75), a damaged
+    /// one (its loader's number) or a style the file does not hold (9); the button then
+    /// keeps its skin. The shared tables of the theme picker are left alone.
+    bool applyThemeStyle(const QString& themeFile, int style);
     ///@}
 
     /// \name Life-cycle entry points of the host
@@ -192,16 +213,16 @@ public:
     /// "Skin_Cords". A missing key gives its default: the host's ambient font and display
     /// name, black text, the button-face background, "0,0,0,0,0,0,0,0", and disabled, so
     /// a set without "Enabled" restores a disabled button. A value that cannot be read or
-    /// applied is skipped and the rest is still read. Afterwards PropertiesRead is true.
+    /// applied is skipped and the rest is still read. Afterwards PropertiesRead is true,
+    /// and later resizes stretch the stored pictures, as they were read, to the new size.
     void ReadProperties(const platform::PropertyBag& PropBag);
     /// Writes the stored set under the keys ReadProperties reads; a value equal to its
     /// default is not stored (a disabled button stores no "Enabled"). The state pictures
-    /// are stored as they are, at the button's size, which the first two numbers of
-    /// "Skin_Cords" give. Then it draws the normal face.
+    /// are stored as the face shows them, at the button's size, which the first two numbers
+    /// of "Skin_Cords" give. Then it draws the normal face.
     void WriteProperties(platform::PropertyBag& PropBag);
     /// Tells the button that an ambient property of its host, named PropertyName, changed;
-    /// it draws the normal face. The button calls it itself when its widget font or palette
-    /// changes.
+    /// it draws the normal face.
     void AmbientChanged(const QString& PropertyName);
     ///@}
 
@@ -210,18 +231,10 @@ public:
 
     /// The stored set as text (see platform::propertiesToText), for hosts that keep it in
     /// a form file of their own: reading writes the set, setting reads it back and draws.
-    /// Text that holds no stored set is refused with a warning and changes nothing.
+    /// Text that holds no stored set is refused with error 380 and changes nothing.
     QByteArray StoredSet();
     /// Reads the stored set from its text (see StoredSet) and draws the normal face.
     void setStoredSet(const QByteArray& text);
-    /// ButtonPicture for editors that deal in pixmaps; an empty pixmap stands for the
-    /// empty picture, which the validation refuses.
-    QPixmap buttonPicturePixmap();
-    /// Sets ButtonPicture from a pixmap, with the same validation and message.
-    void setButtonPicturePixmap(const QPixmap& pixmap);
-    /// BackColor for editors, which have nobody to raise an error to: a rebuild that
-    /// cannot be done is reported as a warning, and the pictures stay as they were.
-    void setBackColorOrWarn(platform::ColourValue oleVal);
     ///@}
 
     /// Answers the host's hit test by drawing the normal face; HitResult is left as the
@@ -229,11 +242,11 @@ public:
     void HitTest(int X, int Y, int& HitResult);
 
     /// \name State
-    /// The state a host or a test may look at.
+    /// The state a host may look at.
     ///@{
 
-    /// The normal-state picture, at the button's size once rebuilt; null for a button
-    /// without skin, which draws a plain bevel instead.
+    /// The normal-state picture as the face shows it, at the button's size once rebuilt;
+    /// null for a button without skin, which draws a plain bevel instead.
     const platform::PicturePtr& PicState1() const;
     /// The hover-state picture; null shows only the background colour in that state.
     const platform::PicturePtr& PicState2() const;
@@ -252,38 +265,46 @@ public:
     /// Whether the stored set has been read; from then on a resize rebuilds the state
     /// pictures instead of only drawing the face.
     bool PropertiesRead() const;
-    /// Whether the hover poll, tmr_focus, is running.
-    bool isPolling() const;
-    /// The face as last drawn, in logical pixels.
-    const QImage& face() const;
-    /// The caption as the face shows it (shortened with "..." in front when it did not fit).
-    const QString& shownCaption() const;
     ///@}
 
-public slots:
-    /// A tick of the hover poll, tmr_focus, every 50 ms. When the pointer is over another
-    /// widget, the button draws its normal face and stops the poll.
-    void tmr_focus_Timer();
+    /// The size that fits the caption in the caption font and the installed skin as it was
+    /// given, and the picture with its margin.
+    QSize sizeHint() const override;
+    /// The smallest size that shows the skin's corners, the picture with its margin and a
+    /// caption of three characters.
+    QSize minimumSizeHint() const override;
+    /// The largest face, in pixels, that the button builds: four times the area of the
+    /// largest screen, at least 4096 × 4096. A larger button keeps its last face.
+    static QSize maximumFaceSize();
 
 signals:
-    /// Raised when the button is clicked: a left press and a release inside the button (not
-    /// on its edge, not in toolbar mode), or the Enter key.
+    /// Raised when the button is clicked, from clicked() and ahead of every receiver connected
+    /// to clicked() from outside the button: a left press and a release
+    /// inside the button (not on its edge, not in toolbar mode), Enter or Space, a shortcut,
+    /// click() or a dialog's default button.
     void Click();
     /// Raised on a key press with the key's code, the desktop's virtual-key number (13 Enter,
-    /// 27 Escape, 65 to 90 the letters), or 0 for a key that has none.
-    /// The host may change the key code; an Enter (13) after its handler raises Click.
+    /// 27 Escape, 32 Space, 65 to 90 the letters), or 0 for a key that has none.
+    /// The host may change the key code; an Enter (13) after its handler raises Click. The
+    /// handler may delete the button. For a queued connection use keyPressed.
     void KeyDown(qint16& keyCode);
+    /// The key code KeyDown is about to report, by value, so that it can be queued.
+    void keyPressed(qint16 keyCode);
+    /// A value the button refused or an operation it could not do: the error's number
+    /// (6 overflow, 9 subscript out of range, 53 file not found, 75 path/file access,
+    /// 91 object not set, 380 invalid property value) and its description.
+    void errorRaised(int number, const QString& description);
 
 protected:
     /// Paints the face as last drawn.
     void paintEvent(QPaintEvent* event) override;
-    /// Rebuilds the state pictures at the new size once the stored set has been read
-    /// (ResizenSave), otherwise draws the normal face; a rebuild that fails leaves the
-    /// pictures as they were.
+    /// Rebuilds the state pictures at the new size once a skin is installed (ResizenSave),
+    /// otherwise draws the normal face.
     void resizeEvent(QResizeEvent* event) override;
     /// Draws the normal face.
     void showEvent(QShowEvent* event) override;
-    /// On a change of the widget's font or palette, draws the normal face (AmbientChanged).
+    /// Follows the widget's enabled state, font and palette (Enabled, Font, ForeColor and
+    /// BackColor), however they were set.
     void changeEvent(QEvent* event) override;
     /// Draws the normal face; the button has no focus indicator.
     void focusInEvent(QFocusEvent* event) override;
@@ -292,27 +313,47 @@ protected:
     /// Shows the hover face and starts the hover poll when the pointer moves over a button
     /// that shows its normal face, unless in toolbar mode.
     void mouseMoveEvent(QMouseEvent* event) override;
-    /// On a left press shows the pressed face and stops the hover poll, unless in toolbar
-    /// mode.
+    /// On a left press shows the pressed face, stops the hover poll and emits pressed(),
+    /// unless in toolbar mode.
     void mousePressEvent(QMouseEvent* event) override;
-    /// After a press restarts the hover poll; a left release inside the button shows the
-    /// hover face and raises Click.
+    /// After a press restarts the hover poll and emits released(); a left release inside the
+    /// button shows the hover face and clicks.
     void mouseReleaseEvent(QMouseEvent* event) override;
-    /// Raises KeyDown, then Click when the key code is 13 (Enter) after the host's handler;
-    /// the face does not change.
+    /// Raises keyPressed and KeyDown, then clicks when the key code is 13 (Enter) after the
+    /// host's handler; Space clicks on its release. Keys the button does not use, Escape
+    /// among them, go on to the parent.
     void keyPressEvent(QKeyEvent* event) override;
+    /// Whether a release at pos counts as inside: strictly within the button, its first row
+    /// and column not included.
+    bool hitButton(const QPoint& pos) const override;
 
 private:
+    friend struct ctlButtonPrivate;
+    // The three state pictures of one rebuild, committed only when all three are done.
+    using StatePictures = std::array<platform::PicturePtr, 3>;
+    VANTRELWIDGETS_NO_EXPORT StatePictures rebuildStatePictures(const QString& cords);
     VANTRELWIDGETS_NO_EXPORT void ComposeFace(bool Down);
     VANTRELWIDGETS_NO_EXPORT void drawStateFace(bool Down, std::int16_t lngState);
     VANTRELWIDGETS_NO_EXPORT void drawBevel(bool Down);
     VANTRELWIDGETS_NO_EXPORT void growToPicture(double pictureWidth, double pictureHeight);
-    VANTRELWIDGETS_NO_EXPORT void rebuildStatePicture(int state, bool Save);
     VANTRELWIDGETS_NO_EXPORT void handleResize();
     VANTRELWIDGETS_NO_EXPORT void handlePendingResize(QSize oldSize);
     VANTRELWIDGETS_NO_EXPORT void reportChanged(const QString& propertyName);
     VANTRELWIDGETS_NO_EXPORT double widthTwips() const;
     VANTRELWIDGETS_NO_EXPORT double heightTwips() const;
+    VANTRELWIDGETS_NO_EXPORT void setColoursToPalette();
+    VANTRELWIDGETS_NO_EXPORT void followPalette();
+    VANTRELWIDGETS_NO_EXPORT void followText();
+    VANTRELWIDGETS_NO_EXPORT void applyBackColor(platform::ColourValue oleVal);
+    VANTRELWIDGETS_NO_EXPORT void applyForeColor(platform::ColourValue oleVal);
+    // The colours as Qt colours, for form editors.
+    VANTRELWIDGETS_NO_EXPORT QColor foreColorValue() const;
+    VANTRELWIDGETS_NO_EXPORT void setForeColorValue(const QColor& colour);
+    VANTRELWIDGETS_NO_EXPORT QColor backColorValue() const;
+    VANTRELWIDGETS_NO_EXPORT void setBackColorValue(const QColor& colour);
+    // ButtonPicture as a pixmap, for form editors; an empty pixmap is the empty picture.
+    VANTRELWIDGETS_NO_EXPORT QPixmap buttonPicturePixmap();
+    VANTRELWIDGETS_NO_EXPORT void setButtonPicturePixmap(const QPixmap& pixmap);
 
     std::unique_ptr<ctlButtonPrivate> d;
 };

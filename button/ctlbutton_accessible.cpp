@@ -1,6 +1,5 @@
-#include "button/ctlbutton_accessible_p.h"
-
 #include "button/ctlbutton.h"
+#include "button/ctlbutton_accessible_p.h"
 
 #include <QAccessibleWidget>
 
@@ -32,7 +31,7 @@ public:
     void doAction(const QString& actionName) override
     {
         if (actionName == pressAction() && button()->isEnabled())
-            emit button()->Click();
+            button()->click();
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }

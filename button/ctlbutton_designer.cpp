@@ -1,11 +1,11 @@
-// The button as a form editor sees it: its stored set as one text, and its picture as a
-// pixmap.
+// The button as a form editor sees it: its stored set as one text, its colours as Qt
+// colours and its picture as a pixmap.
 #include "button/ctlbutton.h"
+#include "button/ctlbutton_p.h"
+#include "platform/colour.h"
 #include "platform/formfile_p.h"
 #include "platform/propertybag.h"
 #include "platform/runtimeerror.h"
-
-#include <QDebug>
 
 QByteArray ctlButton::StoredSet()
 {
@@ -20,13 +20,33 @@ void ctlButton::setStoredSet(const QByteArray& text)
     try {
         bag = platform::propertiesFromText(text);
     } catch (const platform::RuntimeError& error) {
-        qWarning().noquote() << QStringLiteral("%1: the stored set is left as it was: %2")
-                                    .arg(objectName(), error.description());
+        d->raiseError(platform::kErrInvalidPropertyValue,
+                      tr("The stored set is left as it was: %1").arg(error.description()));
         return;
     }
     ReadProperties(bag);
     // Reading draws only when it installs a skin; a set without one shows the bevel.
     Draw(false, 0);
+}
+
+QColor ctlButton::foreColorValue() const
+{
+    return platform::resolveColour(ForeColor());
+}
+
+void ctlButton::setForeColorValue(const QColor& colour)
+{
+    setForeColor(platform::fromPixel(colour.rgb()));
+}
+
+QColor ctlButton::backColorValue() const
+{
+    return platform::resolveColour(BackColor());
+}
+
+void ctlButton::setBackColorValue(const QColor& colour)
+{
+    setBackColor(platform::fromPixel(colour.rgb()));
 }
 
 QPixmap ctlButton::buttonPicturePixmap()
@@ -37,15 +57,4 @@ QPixmap ctlButton::buttonPicturePixmap()
 void ctlButton::setButtonPicturePixmap(const QPixmap& pixmap)
 {
     setButtonPicture(platform::makePicture(pixmap.toImage()));
-}
-
-void ctlButton::setBackColorOrWarn(platform::ColourValue oleVal)
-{
-    try {
-        setBackColor(oleVal);
-    } catch (const platform::RuntimeError& error) {
-        qWarning().noquote() << QStringLiteral("%1: the pictures were not rebuilt on the new "
-                                               "background: %2")
-                                    .arg(objectName(), error.description());
-    }
 }

@@ -31,6 +31,11 @@ QFont faceFont(const QFont& labelFont)
 
 void ctlButton::Draw(bool Down, std::int16_t lngState)
 {
+    // A checked button shows its pressed face for as long as it is checked.
+    if (isCheckable() && isChecked()) {
+        Down = true;
+        lngState = 2;
+    }
     try {
         basGeneral::WaitWhileBusy(2, false, QStringLiteral("Draw"));
         {
@@ -50,7 +55,7 @@ void ctlButton::Draw(bool Down, std::int16_t lngState)
 void ctlButton::drawStateFace(bool Down, std::int16_t lngState)
 {
     d->surface.setDevicePixelRatio(devicePixelRatioF());
-    d->surface.setSize(size());
+    d->surface.setSize(size().boundedTo(maximumFaceSize()));
     if (!d->PicState1) {
         d->FaceState = lngState == 1 || lngState == 2 ? lngState : std::int16_t{0};
         d->surface.clear();
@@ -99,15 +104,16 @@ void ctlButton::ComposeFace(bool Down)
         picH = platform::twipsFromHimetric(picture.himetricHeight());
     }
 
-    d->surface.setForeColour(Enabled() ? d->demo_caption->foreColour() : kDisabledText);
+    d->surface.setForeColour(isEnabled() ? d->demo_caption->foreColour() : kDisabledText);
     d->surface.setBackColour(d->demo_caption->backColour());
     d->surface.setFont(faceFont(d->demo_caption->font()));
 
     if (d->HasPicture)
         growToPicture(picW, picH);
 
-    const button::FaceInput input{widthTwips(), heightTwips(),           d->HasPicture, picW,
-                                  picH,         d->demo_caption->text(), Down};
+    const button::FaceInput input{widthTwips(), heightTwips(), d->HasPicture,
+                                  picW,         picH,          button::withoutMnemonic(text()),
+                                  Down};
     const button::FaceLayout layout = button::layoutFace(
         input, [this](const QString& text) { return QSizeF(d->demo_caption->extentTwips(text)); });
     if (bitmap)
@@ -132,5 +138,5 @@ void ctlButton::growToPicture(double pictureWidth, double pictureHeight)
         resizeAtOnce({width(), platform::pixelsFromTwips(pictureHeight + button::kPictureMargin)});
     if (widthTwips() < pictureWidth + button::kPictureMargin)
         resizeAtOnce({platform::pixelsFromTwips(pictureWidth + button::kPictureMargin), height()});
-    d->surface.setSize(size());
+    d->surface.setSize(size().boundedTo(maximumFaceSize()));
 }

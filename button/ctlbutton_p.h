@@ -4,15 +4,60 @@
 #include "platform/drawingsurface_p.h"
 #include "platform/timer_p.h"
 
+#include <QImage>
+#include <array>
+#include <functional>
+
 class CaptionLabel;
 
+namespace button {
+// The number of the error "Out of memory".
+inline constexpr int kErrOutOfMemory = 7;
+} // namespace button
+
 // What a button keeps for itself: its pictures and slice numbers, its face surface, the
-// hover poll and the label that holds its caption, font and colours.
+// hover poll and the label that measures its caption and holds its colours. Tests, the
+// galleries and benchmarks reach it through of().
 struct ctlButtonPrivate {
+    // Which widget lies under the pointer; the hover face ends when it is another one.
+    using PointerQuery = std::function<QWidget*()>;
+
+    explicit ctlButtonPrivate(ctlButton& button)
+        : q(button)
+    {
+    }
+
+    static ctlButtonPrivate& of(ctlButton& button) { return *button.d; }
+    static const ctlButtonPrivate& of(const ctlButton& button) { return *button.d; }
+
+    // Replaces the question the hover poll asks; an empty function restores the default,
+    // the widget at the pointer's position.
+    void setPointerQuery(PointerQuery query);
+    // Whether the hover poll, tmr_focus, is running.
+    bool isPolling() const;
+    // The face as last drawn, in logical pixels.
+    const QImage& face() const { return surface.image(); }
+    // A tick of the hover poll, every 50 ms: when the pointer is over another widget, the
+    // button draws its normal face and stops the poll.
+    void tmr_focus_Timer();
+
+    // Reports a refused value or a failed operation: errorRaised and a warning.
+    void raiseError(int number, const QString& description);
+
+    // The skin as it was installed, before any stretch, with the Skin_Cords it came with:
+    // every rebuild stretches from it, so that the face never degrades with resizes.
+    struct Skin {
+        ctlButton::StatePictures pictures;
+        QString cords;
+        bool present() const { return pictures[0] != nullptr; }
+    };
+
+    ctlButton& q;
     platform::PicturePtr PicState1;
     platform::PicturePtr PicState2;
     platform::PicturePtr PicState3;
     QString Skin_Cords;
+    Skin unstretched;
     platform::PicturePtr ButtonPicture = std::make_shared<platform::Picture>();
     bool HasPicture = false;
     std::int16_t theme_file_no = 0;
@@ -20,11 +65,21 @@ struct ctlButtonPrivate {
     bool ToolbarMode = false;
     std::int16_t FaceState = 0;
     bool PropertiesRead = false;
+    // Whether the button stretched its skin itself (SetSkin for a caller): then every
+    // resize stretches it again, as after reading a stored set.
+    bool skinFollowsSize = false;
+    // True while the stored set is read or the button sets its own widget font, enabled
+    // state or palette: the change events then neither report nor draw.
+    bool applyingOwnChange = false;
+    // True while QAbstractButton handles a press, which counts anywhere on the button.
+    bool pressing = false;
+    // The own enabled flag and colours last seen, to tell what a change event changed.
+    bool lastEnabled = true;
 
     CaptionLabel* demo_caption = nullptr;
     platform::Timer* tmr_focus = nullptr;
     platform::DrawingSurface surface;
     QString shownCaption;
     ButtonHost* host = nullptr;
-    ctlButton::PointerQuery pointerQuery;
+    PointerQuery pointerQuery;
 };

@@ -8,6 +8,7 @@
 #include "platform/units_p.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 namespace {
 
@@ -29,6 +30,31 @@ bool isUsableButtonPicture(const platform::Picture& picture)
     }
 }
 
+QString rejectedPictureText()
+{
+    return QCoreApplication::translate("ctlButton",
+                                       "Invalid Picture or Invalid Picture Size! Supports only "
+                                       "Maximum 128x128 Pictures!");
+}
+
+// Sets a flag for the life of the scope and puts back what it was.
+class OwnChange {
+public:
+    explicit OwnChange(bool& flag)
+        : m_flag(flag)
+        , m_was(flag)
+    {
+        m_flag = true;
+    }
+    ~OwnChange() { m_flag = m_was; }
+    OwnChange(const OwnChange&) = delete;
+    OwnChange& operator=(const OwnChange&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_was;
+};
+
 } // namespace
 
 platform::ColourValue ctlButton::BackColor() const
@@ -37,6 +63,12 @@ platform::ColourValue ctlButton::BackColor() const
 }
 
 void ctlButton::setBackColor(platform::ColourValue oleVal)
+{
+    applyBackColor(oleVal);
+    setColoursToPalette();
+}
+
+void ctlButton::applyBackColor(platform::ColourValue oleVal)
 {
     d->demo_caption->setBackColour(oleVal);
     reportChanged(QStringLiteral("Backcolor"));
@@ -54,16 +86,17 @@ platform::PicturePtr ctlButton::ButtonPicture()
 
 void ctlButton::setButtonPicture(const platform::PicturePtr& Pic1)
 {
-    if (!Pic1)
-        throw platform::RuntimeError(platform::kErrObjectNotSet);
+    if (!Pic1) {
+        d->raiseError(platform::kErrObjectNotSet,
+                      platform::describeError(platform::kErrObjectNotSet));
+        return;
+    }
     if (!isUsableButtonPicture(*Pic1)) {
-        platform::showMessage(
-            //: The title of the message box that rejects a button picture.
-            {QCoreApplication::translate("ctlButton", "Error"),
-             QCoreApplication::translate("ctlButton",
-                                         "Invalid Picture or Invalid Picture Size! Supports only "
-                                         "Maximum 128x128 Pictures!"),
-             platform::MessageIcon::Critical});
+        const QString text = rejectedPictureText();
+        d->raiseError(platform::kErrInvalidPropertyValue, text);
+        //: The title of the message box that rejects a button picture.
+        platform::showMessage({QCoreApplication::translate("ctlButton", "Error"), text,
+                               platform::MessageIcon::Critical});
         return;
     }
     d->HasPicture = true;
@@ -74,15 +107,23 @@ void ctlButton::setButtonPicture(const platform::PicturePtr& Pic1)
 
 QString ctlButton::Caption() const
 {
-    return d->demo_caption->text();
+    return text();
 }
 
 void ctlButton::setCaption(const QString& strVal)
 {
+    QAbstractButton::setText(strVal);
     d->demo_caption->setText(strVal);
     platform::pumpEvents();
     reportChanged(QStringLiteral("Caption"));
     Draw(false, 0);
+}
+
+// The text set as a QAbstractButton's becomes the caption, as setCaption sets it.
+void ctlButton::followText()
+{
+    if (text() != d->demo_caption->text())
+        setCaption(text());
 }
 
 bool ctlButton::Enabled() const
@@ -90,23 +131,9 @@ bool ctlButton::Enabled() const
     return !testAttribute(Qt::WA_ForceDisabled);
 }
 
-void ctlButton::setEnabled(bool enabled)
-{
-    QWidget::setEnabled(enabled);
-    Draw(false, 0);
-    reportChanged(QStringLiteral("Enabled"));
-}
-
 QFont ctlButton::Font() const
 {
-    return d->demo_caption->font();
-}
-
-void ctlButton::setFont(const QFont& font)
-{
-    d->demo_caption->setFont(font);
-    reportChanged(QStringLiteral("Font"));
-    Draw(false, 0);
+    return font();
 }
 
 platform::ColourValue ctlButton::ForeColor() const
@@ -115,6 +142,12 @@ platform::ColourValue ctlButton::ForeColor() const
 }
 
 void ctlButton::setForeColor(platform::ColourValue oleVal)
+{
+    applyForeColor(oleVal);
+    setColoursToPalette();
+}
+
+void ctlButton::applyForeColor(platform::ColourValue oleVal)
 {
     d->demo_caption->setForeColour(oleVal);
     reportChanged(QStringLiteral("Forecolor"));
@@ -126,4 +159,49 @@ void ctlButton::setToolbarMode(bool toolbarMode)
     d->ToolbarMode = toolbarMode;
     Draw(false, 0);
     reportChanged(QStringLiteral("ToolbarMode"));
+}
+
+// The two colours as the palette's button text and button roles, in every colour group.
+void ctlButton::setColoursToPalette()
+{
+    const OwnChange own(d->applyingOwnChange);
+    QPalette colours = palette();
+    colours.setColor(QPalette::ButtonText, platform::resolveColour(ForeColor()));
+    colours.setColor(QPalette::Button, platform::resolveColour(BackColor()));
+    setPalette(colours);
+}
+
+// A palette set from outside (setPalette, a style sheet) sets the colours it changed, as
+// their setters do.
+void ctlButton::followPalette()
+{
+    const QColor text = palette().color(QPalette::Active, QPalette::ButtonText);
+    const QColor back = palette().color(QPalette::Active, QPalette::Button);
+    if (text.rgb() != platform::resolveColour(ForeColor()).rgb())
+        applyForeColor(platform::fromPixel(text.rgb()));
+    if (back.rgb() != platform::resolveColour(BackColor()).rgb())
+        applyBackColor(platform::fromPixel(back.rgb()));
+}
+
+void ctlButton::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    if (d->applyingOwnChange)
+        return;
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+        Draw(false, 0);
+        if (Enabled() != d->lastEnabled) {
+            d->lastEnabled = Enabled();
+            reportChanged(QStringLiteral("Enabled"));
+        }
+        break;
+    case QEvent::FontChange:
+        d->demo_caption->setFont(font());
+        reportChanged(QStringLiteral("Font"));
+        Draw(false, 0);
+        break;
+    case QEvent::PaletteChange: followPalette(); break;
+    default: break;
+    }
 }

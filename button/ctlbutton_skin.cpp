@@ -5,8 +5,28 @@
 #include "button/ctlbutton_p.h"
 #include "button/skincords_p.h"
 #include "platform/eventpump_p.h"
+#include "platform/runtimeerror.h"
+#include "platform/units_p.h"
 #include "skin/busyguard_p.h"
 #include "skin/stretchskin_p.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <new>
+
+namespace {
+
+constexpr int kSmallestLargestFaceSide = 4096; // pixels
+
+} // namespace
+
+QSize ctlButton::maximumFaceSize()
+{
+    QSize desktop;
+    for (const QScreen* screen : QGuiApplication::screens())
+        desktop = desktop.expandedTo(screen->virtualSize());
+    return (desktop * 2).expandedTo({kSmallestLargestFaceSide, kSmallestLargestFaceSide});
+}
 
 void ctlButton::SetSkin(const platform::PicturePtr& stdState1,
                         const platform::PicturePtr& stdState2,
@@ -14,6 +34,14 @@ void ctlButton::SetSkin(const platform::PicturePtr& stdState1,
                         std::int16_t File, std::int16_t Selection, bool InControlCall)
 {
     const QString cords = Cords;
+    const ctlButton::StatePictures given{stdState1, stdState2, stdState3};
+    if (stdState1) {
+        if (const QString fault = button::skinFault(cords, given, maximumFaceSize());
+            !fault.isEmpty()) {
+            d->raiseError(platform::kErrInvalidPropertyValue, fault);
+            return;
+        }
+    }
     basGeneral::WaitWhileBusy(2, false, QStringLiteral("SetSkin"));
     {
         basGeneral::BusyScope busy(basGeneral::SubBusy);
@@ -22,10 +50,13 @@ void ctlButton::SetSkin(const platform::PicturePtr& stdState1,
         d->theme_file_no = File;
         d->theme_no = Selection;
         // The style's own pictures, shared with whoever handed them over; the rebuild
-        // below replaces them with stretched copies.
+        // below replaces them with stretched copies. They are kept as given, and every
+        // later rebuild stretches from them.
         d->PicState1 = stdState1;
         d->PicState2 = stdState2;
         d->PicState3 = stdState3;
+        d->unstretched = {given, cords};
+        d->skinFollowsSize = d->skinFollowsSize || !InControlCall;
         if (!InControlCall) {
             reportChanged(QStringLiteral("PicState1"));
             reportChanged(QStringLiteral("PicState2"));
@@ -38,44 +69,76 @@ void ctlButton::SetSkin(const platform::PicturePtr& stdState1,
     if (!InControlCall)
         ResizenSave(true);
     Draw(false, 0);
+    updateGeometry();
 }
 
 void ctlButton::ResizenSave(bool Save)
 {
     basGeneral::WaitWhileBusy(2, false, QStringLiteral("Resizensave"));
+    StatePictures rebuilt;
+    QString cords;
     {
         basGeneral::BusyScope busy(basGeneral::SubBusy);
         platform::pumpEvents();
         if (d->PicState1) {
-            d->Skin_Cords =
-                button::resizedSkinCords(d->Skin_Cords, float(widthTwips()), float(heightTwips()));
-            const button::SkinSlice built = button::sliceForState(d->Skin_Cords, 1);
-            d->surface.setBackColour(d->demo_caption->backColour());
-            d->surface.setSize(
-                {platform::pixelsFromTwips(built.width), platform::pixelsFromTwips(built.height)});
-            d->surface.setPicture(nullptr);
-            for (int state = 1; state <= 3; ++state)
-                rebuildStatePicture(state, Save);
+            try {
+                cords = button::resizedSkinCords(d->Skin_Cords, float(widthTwips()),
+                                                 float(heightTwips()));
+                rebuilt = rebuildStatePictures(cords);
+            } catch (const platform::RuntimeError& error) {
+                d->raiseError(error.number(), error.description());
+            } catch (const std::bad_alloc&) {
+                d->raiseError(button::kErrOutOfMemory, tr("Out of memory"));
+            }
         }
+    }
+    if (rebuilt[0]) {
+        d->Skin_Cords = cords;
+        d->PicState1 = rebuilt[0];
+        d->PicState2 = rebuilt[1];
+        d->PicState3 = rebuilt[2];
+        for (std::size_t i = 0; Save && i < rebuilt.size(); ++i)
+            if (rebuilt[i])
+                reportChanged(QStringLiteral("PicState%1").arg(i + 1));
     }
     Draw(false, 0);
 }
 
 // The skin's transparent parts leave the surface's background colour in the snapshot,
-// so the button's background colour becomes part of each state picture.
-void ctlButton::rebuildStatePicture(int state, bool Save)
+// so the button's background colour becomes part of each state picture. Each state is
+// stretched from the skin as it was installed; a skin read from a stored set counts as
+// installed as it was read.
+ctlButton::StatePictures ctlButton::rebuildStatePictures(const QString& cords)
 {
-    platform::PicturePtr& picture =
-        state == 1 ? d->PicState1 : (state == 2 ? d->PicState2 : d->PicState3);
-    // A style without this state's picture keeps showing the background in that state;
-    // there is nothing to stretch.
-    if (!picture)
-        return;
-    button::SkinSlice slice = button::sliceForState(d->Skin_Cords, state);
-    basGeneral::StretchSkin(picture, d->surface.image(), slice.cornerWidth, slice.cornerHeight,
-                            slice.width, slice.height, true, platform::kButtonFace);
-    picture = d->surface.snapshot();
-    if (Save)
-        reportChanged(QStringLiteral("PicState%1").arg(state));
-    d->surface.clear();
+    const button::SkinSlice built = button::sliceForState(cords, 1);
+    const QSize pixels{platform::pixelsFromTwips(built.width),
+                       platform::pixelsFromTwips(built.height)};
+    const QSize largest = maximumFaceSize();
+    if (pixels.width() > largest.width() || pixels.height() > largest.height())
+        throw platform::RuntimeError(
+            platform::kErrOverflow,
+            tr("A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4")
+                .arg(pixels.width())
+                .arg(pixels.height())
+                .arg(largest.width())
+                .arg(largest.height()));
+    const StatePictures shown{d->PicState1, d->PicState2, d->PicState3};
+    const StatePictures& sources = d->unstretched.present() ? d->unstretched.pictures : shown;
+    d->surface.setBackColour(d->demo_caption->backColour());
+    d->surface.setSize(pixels);
+    d->surface.setPicture(nullptr);
+    StatePictures rebuilt;
+    for (int state = 1; state <= 3; ++state) {
+        const platform::PicturePtr& source = sources[std::size_t(state - 1)];
+        // A style without this state's picture keeps showing the background in that
+        // state; there is nothing to stretch.
+        if (!source)
+            continue;
+        button::SkinSlice slice = button::sliceForState(cords, state);
+        basGeneral::StretchSkin(source, d->surface.image(), slice.cornerWidth, slice.cornerHeight,
+                                slice.width, slice.height, true, platform::kButtonFace);
+        rebuilt[std::size_t(state - 1)] = d->surface.snapshot();
+        d->surface.clear();
+    }
+    return rebuilt;
 }

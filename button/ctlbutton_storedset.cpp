@@ -27,13 +27,23 @@ void writePicture(platform::PropertyBag& bag, const QString& name,
 
 void ctlButton::InitProperties()
 {
-    d->demo_caption->setText(host().displayName(*this));
+    const QString caption = host().displayName(*this);
+    d->applyingOwnChange = true;
+    QAbstractButton::setText(caption);
+    d->demo_caption->setText(caption);
+    d->applyingOwnChange = false;
 }
 
 void ctlButton::ReadProperties(const platform::PropertyBag& PropBag)
 {
+    // The widget's font, enabled state and palette take the stored values without
+    // reporting them as changed.
+    d->applyingOwnChange = true;
     readStep(PropBag, keys::kFont, host().ambientFont(*this), button::toFont,
-             [this](const QFont& font) { d->demo_caption->setFont(font); });
+             [this](const QFont& font) {
+                 QWidget::setFont(font);
+                 d->demo_caption->setFont(font);
+             });
     readStep(PropBag, keys::kPicState1, {}, button::toPicture,
              [this](const platform::PicturePtr& p) { d->PicState1 = p; });
     readStep(PropBag, keys::kPicState2, {}, button::toPicture,
@@ -52,7 +62,10 @@ void ctlButton::ReadProperties(const platform::PropertyBag& PropBag)
     readStep(PropBag, keys::kThemeNo, int16Value(keys::kThemeNumberDefault), platform::toInt16,
              [this](std::int16_t v) { d->theme_no = v; });
     readStep(PropBag, keys::kCaption, host().displayName(*this), platform::toText,
-             [this](const QString& v) { d->demo_caption->setText(v); });
+             [this](const QString& v) {
+                 QAbstractButton::setText(v);
+                 d->demo_caption->setText(v);
+             });
     readStep(PropBag, keys::kForecolor, int32Value(keys::kForecolorDefault), platform::toInt32,
              [this](std::int32_t v) { d->demo_caption->setForeColour(v); });
     readStep(PropBag, keys::kBackcolor, int32Value(keys::kBackcolorDefault), platform::toInt32,
@@ -61,6 +74,9 @@ void ctlButton::ReadProperties(const platform::PropertyBag& PropBag)
              [this](bool v) { d->ToolbarMode = v; });
     readStep(PropBag, keys::kSkinCords, QString(keys::kNoSliceNumbers), platform::toText,
              [this](const QString& v) { d->Skin_Cords = v; });
+    setColoursToPalette();
+    d->lastEnabled = Enabled();
+    d->applyingOwnChange = false;
 
     platform::skippingFailure([this] {
         if (d->PicState1)
@@ -75,7 +91,7 @@ void ctlButton::WriteProperties(platform::PropertyBag& PropBag)
 {
     // The pictures and Skin_Cords saved are those of the current size, shown or not.
     handlePendingResize(size());
-    PropBag.writeProperty(keys::kFont, d->demo_caption->font());
+    PropBag.writeProperty(keys::kFont, font());
     PropBag.writeProperty(keys::kThemeFileNo, int16Value(d->theme_file_no),
                           int16Value(keys::kThemeNumberDefault));
     PropBag.writeProperty(keys::kThemeNo, int16Value(d->theme_no),
@@ -84,7 +100,7 @@ void ctlButton::WriteProperties(platform::PropertyBag& PropBag)
                           int32Value(keys::kForecolorDefault));
     PropBag.writeProperty(keys::kBackcolor, int32Value(d->demo_caption->backColour()),
                           int32Value(keys::kBackcolorDefault));
-    PropBag.writeProperty(keys::kCaption, d->demo_caption->text(), host().displayName(*this));
+    PropBag.writeProperty(keys::kCaption, text(), host().displayName(*this));
     PropBag.writeProperty(keys::kEnabled, int32Value(Enabled() ? -1 : 0),
                           QString(keys::kFalseText));
     PropBag.writeProperty(keys::kToolbarMode, d->ToolbarMode);

@@ -1,5 +1,4 @@
 #include "button/facelayout_p.h"
-
 #include "platform/units_p.h"
 
 #include <algorithm>
@@ -146,6 +145,22 @@ FaceLayout layoutFace(const FaceInput& input, const CaptionMeasure& measure)
             QSize(nearest(input.pictureWidth / kTwips), nearest(input.pictureHeight / kTwips));
     }
     return layout;
+}
+
+} // namespace button
+
+namespace button {
+
+QString withoutMnemonic(const QString& caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
 }
 
 } // namespace button

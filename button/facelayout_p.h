@@ -46,3 +46,11 @@ inline constexpr int kPictureMargin = 70;
 FaceLayout layoutFace(const FaceInput& input, const CaptionMeasure& measure);
 
 } // namespace button
+
+namespace button {
+
+// The caption as the face shows and measures it: an "&" marks the mnemonic and is left
+// out, "&&" is one ampersand.
+QString withoutMnemonic(const QString& caption);
+
+} // namespace button

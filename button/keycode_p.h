@@ -10,6 +10,7 @@
 namespace button {
 
 inline constexpr std::int16_t kKeyEnter = 13;
+inline constexpr std::int16_t kKeySpace = 32;
 
 // The key code of a Qt key, or 0 for a key that has none. The keypad modifier tells the
 // keypad's digits and operators from the main keyboard's.

@@ -1,5 +1,4 @@
 #include "button/numbertext_p.h"
-
 #include "platform/runtimeerror.h"
 #include "platform/units_p.h"
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
+#include <VantrelWidgets/picture.h>
+#include <array>
 #include <cstdint>
 
 // The slice-coordinate text of a button: "W,H,a1,b1,a2,b2,a3,b3", the size in twips the
@@ -23,5 +26,11 @@ struct SkinSlice {
     std::int32_t cornerHeight = 0;
 };
 SkinSlice sliceForState(const QString& cords, int state);
+
+// What is wrong with a skin handed to a button, or an empty text when nothing is: the
+// slice text must be eight plain non-negative numbers, the size no larger than the
+// largest face (pixels), each corner pair within its picture, and no picture empty.
+QString skinFault(const QString& cords, const std::array<platform::PicturePtr, 3>& pictures,
+                  QSize largestFace);
 
 } // namespace button

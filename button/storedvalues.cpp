@@ -1,5 +1,4 @@
 #include "button/storedvalues_p.h"
-
 #include "platform/propertybag.h"
 #include "platform/runtimeerror.h"
 

@@ -13,17 +13,23 @@ namespace {
 constexpr int kNewButtonWidth = 81;
 constexpr int kNewButtonHeight = 25;
 
-QString widgetXml(const QString& className, const QString& objectName, int width, int height)
+// extends names the Qt class the control derives from, which Designer writes into saved
+// forms and offers when promoting a widget of that class.
+QString widgetXml(const QString& className, const QString& objectName, int width, int height,
+                  const QString& extends)
 {
     return QStringLiteral("<ui language=\"c++\">"
                           "<widget class=\"%1\" name=\"%2\">"
                           "<property name=\"geometry\"><rect><x>0</x><y>0</y>"
                           "<width>%3</width><height>%4</height></rect></property>"
                           "</widget>"
+                          "<customwidgets><customwidget><class>%1</class>"
+                          "<extends>%5</extends></customwidget></customwidgets>"
                           "</ui>")
         .arg(className, objectName)
         .arg(width)
-        .arg(height);
+        .arg(height)
+        .arg(extends);
 }
 
 } // namespace
@@ -77,7 +83,8 @@ QWidget* ButtonWidgetInterface::createWidget(QWidget* parent)
 
 QString ButtonWidgetInterface::domXml() const
 {
-    return widgetXml(name(), name(), kNewButtonWidth, kNewButtonHeight);
+    return widgetXml(name(), name(), kNewButtonWidth, kNewButtonHeight,
+                     QStringLiteral("QPushButton"));
 }
 
 QString DisplayWidgetInterface::name() const
@@ -118,7 +125,8 @@ QString DisplayWidgetInterface::domXml() const
     marquee::Display newlyPlaced;
     newlyPlaced.InitProperties();
     const QSize size = newlyPlaced.sizeHint();
-    return widgetXml(name(), QString(marquee::Display::kControlName), size.width(), size.height());
+    return widgetXml(name(), QString(marquee::Display::kControlName), size.width(), size.height(),
+                     QStringLiteral("QWidget"));
 }
 
 } // namespace vantreldesigner

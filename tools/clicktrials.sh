@@ -5,15 +5,25 @@
 # or "X", in turn. Fails when a start does not show the picture or a click does not end
 # the program; the screen after typing is saved for each start.
 #
-#   tools/clicktrials.sh [PROGRAM] [OUTPUT-FOLDER] [DISPLAY-NUMBER]
+#   tools/clicktrials.sh [--busy] [PROGRAM] [OUTPUT-FOLDER] [DISPLAY-NUMBER]
 #
-# PROGRAM defaults to build/default/app/vantrel, OUTPUT-FOLDER to shots/trials. Needs
-# xvfb, xdotool, x11-utils and imagemagick.
+# With --busy one core is kept busy at the lowest priority for the whole run, as a build
+# in the background does, and the second half of the starts neither asks for the keyboard
+# nor types: the click comes 0.6 s after the window shows, while the desktop may still be
+# handing the window its activation. PROGRAM defaults to build/default/app/vantrel, OUTPUT-FOLDER to
+# shots/trials (shots/trials-busy with --busy). Needs xvfb, xdotool, x11-utils and
+# imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+busy=no
+if [ "${1:-}" = --busy ]; then
+  busy=yes
+  shift
+fi
+
 program=${1:-build/default/app/vantrel}
-out=${2:-shots/trials}
+out=${2:-shots/trials$([ "$busy" = yes ] && echo -busy)}
 display=${3:-99}
 starts=20
 artwork=$(dirname "$program")/../resources/artwork
@@ -22,6 +32,14 @@ scratch=$(mktemp -d)
 
 . "$(dirname "$0")/virtualscreen.sh"
 start_virtual_screen "$display" 1024 768
+
+busy_pid=
+if [ "$busy" = yes ]; then
+  nice -n 19 bash -c 'while :; do :; done' &
+  busy_pid=$!
+  trap 'kill "$busy_pid" 2>/dev/null; end_virtual_screen' EXIT
+  echo "one core kept busy at the lowest priority (process $busy_pid)"
+fi
 
 convert "$artwork/ic4.png" -crop 416x153+0+0 +repage "$scratch/expected.png"
 
@@ -37,17 +55,26 @@ failures=0
 for start in $(seq "$starts"); do
   if [ $((start % 2)) = 1 ]; then name=Exit at=(384 395); else name=X at=(420 16); fi
   QT_QPA_PLATFORM=xcb open_window "$program"
+  shown=$(date +%s%3N)
   locate_window
 
-  # The desktop gives a new window the keyboard; a bare X server needs asking.
-  xdotool windowfocus --sync "$window"
-  xdotool type 6230i
-  shot=$(printf '%s/start-%02d-6230i.png' "$out" "$start")
-  pictured=no
-  for _ in $(seq 20); do
-    if shows_group4 "$shot"; then pictured=yes; break; fi
-    sleep 0.1
-  done
+  if [ "$busy" = yes ] && [ "$start" -gt $((starts / 2)) ]; then
+    left=$((shown + 600 - $(date +%s%3N)))
+    if [ "$left" -gt 0 ]; then sleep "$(printf '0.%03d' "$left")"; fi
+    typed="not typed, the click 0.6 s after the window showed"
+    pictured=yes
+  else
+    # The desktop gives a new window the keyboard; a bare X server needs asking.
+    xdotool windowfocus --sync "$window"
+    xdotool type 6230i
+    shot=$(printf '%s/start-%02d-6230i.png' "$out" "$start")
+    pictured=no
+    for _ in $(seq 20); do
+      if shows_group4 "$shot"; then pictured=yes; break; fi
+      sleep 0.1
+    done
+    typed="typing 6230i shows group 4: $pictured"
+  fi
 
   xdotool mousemove --window "$window" "${at[0]}" "${at[1]}" click 1
   ended=no
@@ -62,7 +89,7 @@ for start in $(seq "$starts"); do
     wait "$app_pid" 2>/dev/null || true
   fi
   app_pid=
-  echo "start $start: typing 6230i shows group 4: $pictured; one click on $name ends it: $ended"
+  echo "start $start: $typed; one click on $name ends it: $ended"
   if [ "$pictured" != yes ] || [ "$ended" != yes ]; then failures=$((failures + 1)); fi
 done
 

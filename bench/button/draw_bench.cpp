@@ -2,6 +2,7 @@
 // press and tick, with its own caption and with captions far too long for it, which the
 // face shortens to the tail that fits.
 #include "button/ctlbutton.h"
+#include "button/ctlbutton_p.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -15,9 +16,11 @@ void drawWithCaption(benchmark::State& state, const QString& caption)
     button.setCaption(caption);
     for (auto _ : state) {
         button.Draw(false, 1);
-        benchmark::DoNotOptimize(button.face().constBits());
+        benchmark::DoNotOptimize(ctlButtonPrivate::of(button).face().constBits());
     }
-    state.SetLabel(QStringLiteral("shows \"%1\"").arg(button.shownCaption()).toStdString());
+    state.SetLabel(QStringLiteral("shows \"%1\"")
+                       .arg(ctlButtonPrivate::of(button).shownCaption)
+                       .toStdString());
 }
 
 void BM_DrawExit(benchmark::State& state)

@@ -2,10 +2,9 @@
 
 #include "window.h"
 
-#include <VantrelWidgets/ctlbutton.h>
-
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <VantrelWidgets/ctlbutton.h>
 #include <cstdio>
 
 namespace {
@@ -42,15 +41,19 @@ void click(QWidget& widget)
 
 } // namespace
 
-int selfCheck()
+int selfCheck(const QString& themeFile)
 {
-    Window window;
+    Window window(themeFile);
     window.show();
     QCoreApplication::processEvents();
     const bool styled = showsItsNormalPicture(window.styledButton());
     click(window.styledButton());
     const bool clicked = window.presses() == 1;
-    std::printf("styled face shown: %s\nclick reached the slot: %s\n", styled ? "yes" : "no",
-                clicked ? "yes" : "no");
-    return styled && clicked ? 0 : 1;
+    ctlButton& quit = window.quitButton();
+    const bool themed = window.themed() && quit.width() >= quit.minimumSizeHint().width() &&
+                        showsItsNormalPicture(quit);
+    std::printf("styled face shown: %s\nclick reached the slot: %s\n"
+                "theme style shown at the layout's size: %s\n",
+                styled ? "yes" : "no", clicked ? "yes" : "no", themed ? "yes" : "no");
+    return styled && clicked && themed ? 0 : 1;
 }

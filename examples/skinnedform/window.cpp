@@ -1,10 +1,11 @@
 #include "window.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <VantrelWidgets/ctlbutton.h>
 #include <VantrelWidgets/display.h>
 
-Window::Window(QWidget* parent)
+Window::Window(const QString& themeFile, QWidget* parent)
     : QWidget(parent)
 {
     ui.setupUi(this);
@@ -13,15 +14,15 @@ Window::Window(QWidget* parent)
     ui.Display1->setScroll(true);
     connect(ui.ctlButton1, &ctlButton::Click, this, &Window::countPress);
 
-    // A button made in code takes the second button's style: the same three pictures and
-    // slice numbers, stretched to its own size.
-    auto* quit = new ctlButton(this);
-    quit->setGeometry(220, 10, 90, 28);
-    quit->setCaption(tr("Quit"));
-    quit->SetSkin(ui.ctlButton2->PicState1(), ui.ctlButton2->PicState2(),
-                  ui.ctlButton2->PicState3(), ui.ctlButton2->Skin_Cords(),
-                  ui.ctlButton2->theme_file_no(), ui.ctlButton2->theme_no(), false);
-    connect(quit, &ctlButton::Click, qApp, &QApplication::quit);
+    // A button made in code, styled in one call with the first style of a theme file; the
+    // layout sizes it, and its skin follows every size the layout gives it.
+    m_quit = new ctlButton(tr("&Quit"), this);
+    connect(m_quit, &ctlButton::errorRaised, this, [](int number, const QString& description) {
+        qWarning() << "Quit button: error" << number << description;
+    });
+    m_themed = m_quit->applyThemeStyle(themeFile, 0);
+    ui.buttonRow->addWidget(m_quit);
+    connect(m_quit, &ctlButton::clicked, qApp, &QApplication::quit);
 }
 
 void Window::countPress()

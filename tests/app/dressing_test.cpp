@@ -1,5 +1,6 @@
 #include "app/creditsline.h"
 #include "button/ctlbutton.h"
+#include "button/ctlbutton_p.h"
 #include "finderwindow.h"
 #include "marquee/display.h"
 #include "marquee/display_p.h"
@@ -206,7 +207,7 @@ TEST_F(DressedWindow, ButtonsComeUpWithTheirStoredValues)
         SCOPED_TRACE(expected.caption);
         const ctlButton* shown = button(number);
         EXPECT_EQ(shown->Caption(), QString::fromLatin1(expected.caption));
-        EXPECT_EQ(shown->shownCaption(), QString::fromLatin1(expected.caption));
+        EXPECT_EQ(ctlButtonPrivate::of(*shown).shownCaption, QString::fromLatin1(expected.caption));
         const QFont font = shown->Font();
         EXPECT_EQ(font.family(), QString::fromLatin1(expected.family));
         EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(expected.shownFamily));
@@ -247,7 +248,8 @@ TEST_F(DressedWindow, ShownButtonsKeepTheirStoredPicturesPixelForPixel)
         EXPECT_EQ(shown->PicState2()->image(), storedImage("PicState2"));
         EXPECT_EQ(shown->PicState3()->image(), storedImage("PicState3"));
         // Nothing of the skin is taken for transparent: the corner shows as drawn.
-        EXPECT_EQ(shown->face().pixel(0, 0) | 0xff000000u, artwork::kSkinCornerColour);
+        EXPECT_EQ(ctlButtonPrivate::of(*shown).face().pixel(0, 0) | 0xff000000u,
+                  artwork::kSkinCornerColour);
     }
 }
 
@@ -316,7 +318,7 @@ protected:
     void hover(ctlButton& target) const
     {
         // The hover lasts while the pointer is reported over the button.
-        target.setPointerQuery([&target] { return &target; });
+        ctlButtonPrivate::of(target).setPointerQuery([&target] { return &target; });
         QTest::mouseMove(form->windowHandle(), centreOf(target));
     }
     void press(const ctlButton& target) const
@@ -335,12 +337,12 @@ protected:
 TEST_F(DressedButtons, SelectBrandIgnoresThePointerAndIsPassedOverByTheFocus)
 {
     ctlButton* brand = button(3);
-    const QImage restingFace = brand->face();
+    const QImage restingFace = ctlButtonPrivate::of(*brand).face();
     hover(*brand);
     press(*brand);
     EXPECT_EQ(brand->FaceState(), 0);
-    EXPECT_FALSE(brand->isPolling());
-    EXPECT_EQ(brand->face(), restingFace);
+    EXPECT_FALSE(ctlButtonPrivate::of(*brand).isPolling());
+    EXPECT_EQ(ctlButtonPrivate::of(*brand).face(), restingFace);
     releaseOutside(*brand);
 
     button(2)->setFocus();
@@ -352,7 +354,7 @@ TEST_F(DressedButtons, SelectBrandIgnoresThePointerAndIsPassedOverByTheFocus)
 
 TEST_F(DressedButtons, SelectBrandShowsItsCaptionGreyedOverTheNormalPicture)
 {
-    const QImage face = button(3)->face();
+    const QImage face = ctlButtonPrivate::of(*button(3)).face();
     EXPECT_EQ(upperFacePixel(face), upperFacePixel(button(3)->PicState1()->image()));
     bool grey = false;
     bool paleYellow = false;
@@ -373,12 +375,13 @@ TEST_F(DressedButtons, SelectModelHoversBlueAndPresses)
     QObject::connect(model, &ctlButton::Click, [&clicks] { ++clicks; });
     hover(*model);
     EXPECT_EQ(model->FaceState(), 1);
-    const QRgb glow = upperFacePixel(model->face());
+    const QRgb glow = upperFacePixel(ctlButtonPrivate::of(*model).face());
     EXPECT_EQ(glow, upperFacePixel(model->PicState2()->image()));
     EXPECT_GT(qBlue(glow), qRed(glow) + 40);
     press(*model);
     EXPECT_EQ(model->FaceState(), 2);
-    EXPECT_EQ(upperFacePixel(model->face()), upperFacePixel(model->PicState3()->image()));
+    EXPECT_EQ(upperFacePixel(ctlButtonPrivate::of(*model).face()),
+              upperFacePixel(model->PicState3()->image()));
     QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, centreOf(*model));
     EXPECT_EQ(model->FaceState(), 1);
     EXPECT_EQ(clicks, 1) << "it clicks; the window gives the click no action";
@@ -387,7 +390,7 @@ TEST_F(DressedButtons, SelectModelHoversBlueAndPresses)
 TEST_F(DressedButtons, ExitHoversGreen)
 {
     hover(*button(1));
-    const QRgb glow = upperFacePixel(button(1)->face());
+    const QRgb glow = upperFacePixel(ctlButtonPrivate::of(*button(1)).face());
     EXPECT_GT(qGreen(glow), qRed(glow) + 40);
     EXPECT_GT(qGreen(glow), qBlue(glow) + 40);
 }
@@ -395,12 +398,12 @@ TEST_F(DressedButtons, ExitHoversGreen)
 TEST_F(DressedButtons, XLooksTheSameHoveredAndShowsADarkFramedFacePressed)
 {
     ctlButton* close = button(5);
-    const QImage normal = close->face();
+    const QImage normal = ctlButtonPrivate::of(*close).face();
     hover(*close);
     EXPECT_EQ(close->FaceState(), 1);
-    EXPECT_EQ(close->face(), normal);
+    EXPECT_EQ(ctlButtonPrivate::of(*close).face(), normal);
     press(*close);
-    const QImage pressed = close->face();
+    const QImage pressed = ctlButtonPrivate::of(*close).face();
     EXPECT_EQ(close->FaceState(), 2);
     const QRgb frame = pressed.pixel(0, pressed.height() / 2);
     const QRgb inside = pressed.pixel(3, pressed.height() - 4);

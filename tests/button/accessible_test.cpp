@@ -1,3 +1,4 @@
+#include "button/ctlbutton_p.h"
 #include "buttontesting.h"
 
 #include <QAccessible>
@@ -17,7 +18,8 @@ TEST(AccessibleButton, IsAPushButtonNamedByItsFullCaption)
 {
     ButtonFixture fixture({40, 20});
     fixture.button.setCaption(QStringLiteral("Select Model"));
-    ASSERT_TRUE(fixture.button.shownCaption().startsWith(QStringLiteral("...")));
+    ASSERT_TRUE(
+        ctlButtonPrivate::of(fixture.button).shownCaption.startsWith(QStringLiteral("...")));
     QAccessibleInterface* button = accessibleOf(fixture.button);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->role(), QAccessible::Button);

@@ -2,6 +2,7 @@
 
 #include "button/buttonhost.h"
 #include "button/ctlbutton.h"
+#include "button/ctlbutton_p.h"
 #include "platform/messagebox_p.h"
 #include "platform/picture.h"
 #include "support/messagerecorder.h"
@@ -68,13 +69,28 @@ inline bool hasPixel(const QImage& image, QRgb colour)
     return false;
 }
 
+// The errors a button raised, by number.
+struct RaisedErrors {
+    explicit RaisedErrors(ctlButton& button)
+    {
+        QObject::connect(&button, &ctlButton::errorRaised,
+                         [this](int number, const QString& description) {
+                             numbers.push_back(number);
+                             descriptions << description;
+                         });
+    }
+    std::vector<int> numbers;
+    QStringList descriptions;
+};
+
 // A shown button of the given pixel size with a recording host and a pointer that the
 // test places.
 struct ButtonFixture {
     explicit ButtonFixture(QSize pixels = {100, 30})
     {
         button.setHost(&host);
-        button.setPointerQuery([this] { return pointerOverButton ? &button : &elsewhere; });
+        ctlButtonPrivate::of(button).setPointerQuery(
+            [this] { return pointerOverButton ? &button : &elsewhere; });
         button.resize(pixels);
         button.show();
         host.reported.clear();

@@ -1,3 +1,4 @@
+#include "button/ctlbutton_p.h"
 #include "buttontesting.h"
 #include "platform/colour.h"
 #include "platform/eventpump_p.h"
@@ -15,7 +16,7 @@ constexpr QRgb kCaptionRed = qRgb(255, 0, 0);
 
 QRgb at(const ctlButton& button, int x, int y)
 {
-    return button.face().pixel(x, y) & RGB_MASK;
+    return ctlButtonPrivate::of(button).face().pixel(x, y) & RGB_MASK;
 }
 
 // A button whose three state pictures are of its own size, installed as a stored set
@@ -49,7 +50,7 @@ TEST(Draw, ShowsTheStatePictureAndRecordsTheState)
         EXPECT_EQ(f.button.FaceState(), c.recorded) << c.state;
         const platform::PicturePtr& shown =
             c.recorded == 0 ? f.normal : (c.recorded == 1 ? f.hover : f.pressed);
-        EXPECT_EQ(f.button.face(), shown->image()) << c.state;
+        EXPECT_EQ(ctlButtonPrivate::of(f.button).face(), shown->image()) << c.state;
         EXPECT_EQ(at(f.button, 50, 15), c.colour & RGB_MASK) << c.state;
     }
 }
@@ -63,7 +64,7 @@ TEST(Draw, ShowsTheBackgroundInAStateWithoutPicture)
                      QStringLiteral("1500,450,45,45,45,45,45,45"), 0, 0, true);
     f.button.Draw(false, 1);
     EXPECT_EQ(f.button.FaceState(), 1);
-    EXPECT_FALSE(hasPixel(f.button.face(), qRgb(10, 20, 30)));
+    EXPECT_FALSE(hasPixel(ctlButtonPrivate::of(f.button).face(), qRgb(10, 20, 30)));
     EXPECT_EQ(at(f.button, 50, 15), qRgb(0, 0, 255) & RGB_MASK);
 }
 
@@ -96,9 +97,9 @@ TEST(Draw, InToolbarModeShowsOnlyTheStatePicture)
     f.button.setButtonPicture(makeFilled({16, 16}, qRgb(0, 255, 0)));
     f.button.setToolbarMode(true);
     f.button.Draw(false, 0);
-    EXPECT_EQ(f.button.face(), f.normal->image());
+    EXPECT_EQ(ctlButtonPrivate::of(f.button).face(), f.normal->image());
     f.button.Draw(true, 2);
-    EXPECT_EQ(f.button.face(), f.pressed->image());
+    EXPECT_EQ(ctlButtonPrivate::of(f.button).face(), f.pressed->image());
 }
 
 TEST(Draw, PrintsADisabledCaptionInGrey)
@@ -109,12 +110,12 @@ TEST(Draw, PrintsADisabledCaptionInGrey)
     f.button.setFont(big);
     f.button.setForeColor(platform::rgbValue(255, 0, 0));
     f.button.setCaption(QStringLiteral("IIII"));
-    EXPECT_TRUE(hasPixel(f.button.face(), kCaptionRed));
-    EXPECT_FALSE(hasPixel(f.button.face(), kDisabledText));
+    EXPECT_TRUE(hasPixel(ctlButtonPrivate::of(f.button).face(), kCaptionRed));
+    EXPECT_FALSE(hasPixel(ctlButtonPrivate::of(f.button).face(), kDisabledText));
 
     f.button.setEnabled(false);
-    EXPECT_FALSE(hasPixel(f.button.face(), kCaptionRed));
-    EXPECT_TRUE(hasPixel(f.button.face(), kDisabledText));
+    EXPECT_FALSE(hasPixel(ctlButtonPrivate::of(f.button).face(), kCaptionRed));
+    EXPECT_TRUE(hasPixel(ctlButtonPrivate::of(f.button).face(), kDisabledText));
     // Over the normal picture.
     EXPECT_EQ(at(f.button, 1, 1), qRgb(10, 20, 30) & RGB_MASK);
 }
@@ -129,7 +130,7 @@ TEST(Draw, MovesAPressedCaptionRightAndDown)
     // Where the caption's ink lies on the state picture's plain colour.
     const auto inkBox = [&](QRgb background) {
         QRect box;
-        const QImage& face = f.button.face();
+        const QImage& face = ctlButtonPrivate::of(f.button).face();
         for (int y = 0; y < face.height(); ++y)
             for (int x = 0; x < face.width(); ++x)
                 if ((face.pixel(x, y) & RGB_MASK) != (background & RGB_MASK))
@@ -174,7 +175,7 @@ TEST(Draw, GrowsTheButtonToFitItsPicture)
     // 480 + 70 twips is 36.67 pixels.
     EXPECT_EQ(f.button.height(), 37);
     EXPECT_EQ(f.button.width(), 100);
-    EXPECT_EQ(f.button.face().size(), QSize(100, 37));
+    EXPECT_EQ(ctlButtonPrivate::of(f.button).face().size(), QSize(100, 37));
 
     ButtonFixture narrow({20, 100});
     narrow.button.setButtonPicture(makeFilled({32, 32}, qRgb(0, 255, 0)));
@@ -212,8 +213,9 @@ TEST(Draw, PrintsACaptionInAPixelSizedFontAtThatSize)
     points.button.setFont(inPoints);
     pixels.button.setCaption(QStringLiteral("Hg"));
     points.button.setCaption(QStringLiteral("Hg"));
-    ASSERT_TRUE(hasPixel(points.button.face(), kCaptionRed));
-    EXPECT_EQ(pixels.button.face(), points.button.face());
+    ASSERT_TRUE(hasPixel(ctlButtonPrivate::of(points.button).face(), kCaptionRed));
+    EXPECT_EQ(ctlButtonPrivate::of(pixels.button).face(),
+              ctlButtonPrivate::of(points.button).face());
 }
 
 TEST(Draw, ShortensTheShownCaptionButKeepsTheProperty)
@@ -222,9 +224,9 @@ TEST(Draw, ShortensTheShownCaptionButKeepsTheProperty)
     const QString caption = QStringLiteral("A caption far too long for the button");
     f.button.setCaption(caption);
     EXPECT_EQ(f.button.Caption(), caption);
-    EXPECT_TRUE(f.button.shownCaption().startsWith(u"..."));
-    EXPECT_TRUE(caption.endsWith(f.button.shownCaption().mid(3)));
-    EXPECT_LT(f.button.shownCaption().size() - 3, caption.size());
+    EXPECT_TRUE(ctlButtonPrivate::of(f.button).shownCaption.startsWith(u"..."));
+    EXPECT_TRUE(caption.endsWith(ctlButtonPrivate::of(f.button).shownCaption.mid(3)));
+    EXPECT_LT(ctlButtonPrivate::of(f.button).shownCaption.size() - 3, caption.size());
 }
 
 // Counts the event passes of the busy guard, to see whether it waits.

@@ -1,3 +1,4 @@
+#include "button/ctlbutton_p.h"
 #include "buttontesting.h"
 
 #include <QCoreApplication>
@@ -55,11 +56,11 @@ void run(ButtonFixture& f, const Step& step)
     case Step::Release: sendMouse(f.button, QEvent::MouseButtonRelease, step.mouse, step.at); break;
     case Step::TickOver:
         f.pointerOverButton = true;
-        f.button.tmr_focus_Timer();
+        ctlButtonPrivate::of(f.button).tmr_focus_Timer();
         break;
     case Step::TickElsewhere:
         f.pointerOverButton = false;
-        f.button.tmr_focus_Timer();
+        ctlButtonPrivate::of(f.button).tmr_focus_Timer();
         break;
     }
 }
@@ -86,7 +87,7 @@ TEST_P(Transitions, FollowThePointer)
         run(f, step);
     EXPECT_EQ(f.button.FaceState(), c.faceState);
     EXPECT_EQ(clicks, c.clicks);
-    EXPECT_EQ(f.button.isPolling(), c.polling);
+    EXPECT_EQ(ctlButtonPrivate::of(f.button).isPolling(), c.polling);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,3 +238,20 @@ TEST(NormalFace, IsRedrawnOnFocusShowAmbientChangeHitTestAndResize)
 }
 
 } // namespace
+
+// On a busy machine the window's activation, and with it the focus a press gives, can come
+// between the press and the release; the click still counts.
+TEST(FocusDuringAPress, KeepsThePressedFaceAndTheClick)
+{
+    ButtonFixture f;
+    int clicks = 0;
+    QObject::connect(&f.button, &ctlButton::Click, [&] { ++clicks; });
+    run(f, move());
+    run(f, press());
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&f.button, &focusIn);
+    EXPECT_EQ(f.button.FaceState(), 2);
+    run(f, release());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(f.button.FaceState(), 1);
+}

@@ -25,14 +25,18 @@ TEST_P(PictureValidation, AcceptsUpTo128By128Pixels)
     MessageRecorder messages;
     const platform::PicturePtr before = f.button.ButtonPicture();
     const platform::PicturePtr picture = c.make();
+    RaisedErrors errors(f.button);
     f.button.setButtonPicture(picture);
     if (c.accepted) {
         EXPECT_TRUE(messages.messages.empty());
+        EXPECT_TRUE(errors.numbers.empty());
         EXPECT_EQ(f.button.ButtonPicture(), picture);
         EXPECT_TRUE(f.button.HasPicture());
         EXPECT_EQ(f.host.reported, QStringList({"BtnPicture"}));
         return;
     }
+    EXPECT_EQ(errors.numbers, std::vector<int>{platform::kErrInvalidPropertyValue});
+    EXPECT_EQ(errors.descriptions, QStringList{kRejection});
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].title, "Error");
     EXPECT_EQ(messages.messages[0].text, kRejection);
@@ -72,12 +76,9 @@ TEST(ButtonPicture, NoPictureObjectIsAnErrorBeforeAnyChange)
 {
     ButtonFixture f;
     MessageRecorder messages;
-    try {
-        f.button.setButtonPicture(nullptr);
-        FAIL() << "no error raised";
-    } catch (const platform::RuntimeError& error) {
-        EXPECT_EQ(error.number(), platform::kErrObjectNotSet);
-    }
+    RaisedErrors errors(f.button);
+    f.button.setButtonPicture(nullptr);
+    EXPECT_EQ(errors.numbers, std::vector<int>{platform::kErrObjectNotSet});
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(f.host.reported.isEmpty());
     EXPECT_NE(f.button.ButtonPicture(), nullptr);

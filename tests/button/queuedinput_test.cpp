@@ -1,3 +1,4 @@
+#include "button/ctlbutton_p.h"
 #include "buttontesting.h"
 #include "support/queuedinput.h"
 
@@ -19,7 +20,7 @@ protected:
         window.resize(200, 100);
         edit->setGeometry(0, 0, 100, 30);
         button->setGeometry(0, 50, 100, 30);
-        button->setPointerQuery([this] { return button; });
+        ctlButtonPrivate::of(*button).setPointerQuery([this] { return button; });
         QObject::connect(button, &ctlButton::Click, [this] { ++clicks; });
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

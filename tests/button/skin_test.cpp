@@ -1,3 +1,4 @@
+#include "button/ctlbutton_p.h"
 #include "buttontesting.h"
 #include "platform/colour.h"
 #include "platform/propertybag.h"
@@ -69,7 +70,7 @@ TEST(SetSkin, FromThePickerReportsAndStretchesToTheButtonsSize)
     // The transparent corner pixel holds the button's background colour.
     EXPECT_EQ(pixel(f.button.PicState1(), 0, 29), buttonFace());
     EXPECT_EQ(f.button.FaceState(), 0);
-    EXPECT_EQ(f.button.face(), f.button.PicState1()->image());
+    EXPECT_EQ(ctlButtonPrivate::of(f.button).face(), f.button.PicState1()->image());
     EXPECT_EQ(basGeneral::SubBusy, 0);
 }
 
@@ -122,7 +123,7 @@ TEST(StoredSkin, IsInstalledWithoutReportsOrStretching)
     EXPECT_EQ(f.button.PicState1(), f.normal);
     EXPECT_EQ(f.button.PicState3(), f.pressed);
     EXPECT_TRUE(f.button.PropertiesRead());
-    EXPECT_EQ(f.button.face(), f.normal->image());
+    EXPECT_EQ(ctlButtonPrivate::of(f.button).face(), f.normal->image());
 }
 
 TEST(Resize, OfARestoredButtonRebuildsTheThreePicturesAtTheNewSize)
@@ -135,7 +136,7 @@ TEST(Resize, OfARestoredButtonRebuildsTheThreePicturesAtTheNewSize)
         EXPECT_EQ(sizeOf(state), QSize(120, 40));
     EXPECT_EQ(pixel(f.button.PicState3(), 60, 20), qRgb(30, 30, 200) & RGB_MASK);
     EXPECT_TRUE(f.host.reported.isEmpty());
-    EXPECT_EQ(f.button.face().size(), QSize(120, 40));
+    EXPECT_EQ(ctlButtonPrivate::of(f.button).face().size(), QSize(120, 40));
 }
 
 TEST(Resize, ToHeightZeroBuildsTheFallbackSize)
@@ -177,16 +178,15 @@ TEST(BackColor, OfAButtonNotYetReadOnlyRedraws)
 TEST(BusyFlag, IsReleasedWhenARebuildFails)
 {
     RestoredFixture f(QStringLiteral("1500,450,45,45,1e10,45,45,45"));
-    try {
-        f.button.ResizenSave(false);
-        FAIL() << "no error raised";
-    } catch (const platform::RuntimeError& error) {
-        EXPECT_EQ(error.number(), platform::kErrOverflow);
-    }
+    RaisedErrors errors(f.button);
+    const platform::PicturePtr before = f.button.PicState1();
+    f.button.ResizenSave(false);
+    EXPECT_EQ(errors.numbers, std::vector<int>{platform::kErrOverflow});
     EXPECT_EQ(basGeneral::SubBusy, 0);
+    EXPECT_EQ(f.button.PicState1(), before) << "a failed rebuild keeps the pictures";
 
-    // A resize cannot pass the error on; it leaves the flag clear too.
-    EXPECT_NO_THROW(f.button.resize(120, 40));
+    f.button.resize(120, 40);
+    EXPECT_EQ(errors.numbers, std::vector<int>(2, platform::kErrOverflow));
     EXPECT_EQ(basGeneral::SubBusy, 0);
 }
 

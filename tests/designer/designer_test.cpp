@@ -3,6 +3,7 @@
 // saved and read again.
 #include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
+#include "button/ctlbutton_p.h"
 #include "designer/formeditorlink.h"
 #include "designer/selectionorder.h"
 #include "designer/selectionpagehost.h"
@@ -211,8 +212,9 @@ TEST(DesignerForm, SavedFormKeepsStoredSetsAsTextAndRestoresTheButtons)
     SelectionPageHost host(SelectionOrder::of(&form), nullptr);
     StyleInstallationRecorder recorder(form, host);
     designertest::installStyle(recorder, host, codeStyle(1), 3, 4);
-    // A system colour stays one through the form.
-    form.cursor()->setWidgetProperty(second, "ForeColor", int(0x80000008));
+    // A system colour stays one through the form. The editor's ForeColor is a QColor,
+    // which names no system colour, so the program sets it.
+    second->setForeColor(int(0x80000008));
 
     const QString saved = form.contents();
     QDomDocument dom;
@@ -249,8 +251,8 @@ TEST(DesignerForm, SavedFormKeepsStoredSetsAsTextAndRestoresTheButtons)
         EXPECT_EQ(after->theme_no(), 4);
         EXPECT_EQ(after->Caption(), name);
         EXPECT_EQ(after->ForeColor(), before->ForeColor());
-        EXPECT_EQ(after->face().convertToFormat(QImage::Format_RGB32),
-                  before->face().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(ctlButtonPrivate::of(*after).face().convertToFormat(QImage::Format_RGB32),
+                  ctlButtonPrivate::of(*before).face().convertToFormat(QImage::Format_RGB32));
     }
     EXPECT_EQ(control<ctlButton>(reloaded, "ctlButton2")->ForeColor(), int(0x80000008));
 

@@ -2,6 +2,7 @@
 // installed on both buttons and the marquee was given a colour and a cell count, with
 // the faces the buttons showed in Designer and the marquee's surface beside it.
 #include "button/ctlbutton.h"
+#include "button/ctlbutton_p.h"
 #include "designer/selectionorder.h"
 #include "designer/selectionpagehost.h"
 #include "designer/styleinstallationrecorder.h"
@@ -50,7 +51,8 @@ int main(int argc, char** argv)
     for (ctlButton* button : {first, second}) {
         for (std::int16_t state = 0; state <= 2; ++state) {
             button->Draw(state == 2, state);
-            button->face().save(designertest::faceFile(folder, button->objectName(), state));
+            ctlButtonPrivate::of(*button).face().save(
+                designertest::faceFile(folder, button->objectName(), state));
         }
         button->Draw(false, 0);
     }

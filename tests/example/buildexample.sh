@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Uses the library as a Qt developer does: installs the build into a fresh prefix, then
-# builds the example application with CMake and a small program with pkg-config against
-# that prefix alone, and runs both offscreen.
+# builds the example application and a program that uses the controls as Qt widgets with
+# CMake, and a small program with pkg-config, against that prefix alone, and runs them
+# offscreen. The example's Quit button wears the first style of the build's Glass theme.
 #
 #   buildexample.sh BUILD-DIR EXAMPLE-DIR
 set -euo pipefail
 build=$(realpath "$1")
 example=$(realpath "$2")
+conventions=$(dirname "$(realpath "$0")")/qtconventions
+theme=$build/app/themes/Glass.xbn
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -32,7 +35,13 @@ grep -q "libVantrelWidgets.so.2 => $prefix/" <<<"$libraries" || {
   echo "$libraries" >&2
   exit 1
 }
-QT_QPA_PLATFORM=offscreen "$work/build/skinnedform" --self-check
+QT_QPA_PLATFORM=offscreen "$work/build/skinnedform" --self-check "$theme"
+
+cp -r "$conventions" "$work/conventions"
+cmake -S "$work/conventions" -B "$work/conventions-build" -DCMAKE_PREFIX_PATH="$prefix" \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$work/conventions-build" -j 2 >/dev/null
+QT_QPA_PLATFORM=offscreen "$work/conventions-build/qtconventions"
 
 cat > "$work/marquee.cpp" <<'PROGRAM'
 #include <VantrelWidgets/display.h>

@@ -4,6 +4,7 @@
 #include "app/about.h"
 #include "app/finderwindow.h"
 #include "button/ctlbutton.h"
+#include "button/ctlbutton_p.h"
 #include "marquee/display.h"
 #include "marquee/display_p.h"
 #include "resources/artwork.h"
@@ -49,7 +50,7 @@ TEST_F(Sharpness, ButtonCaptionsAreDrawnAtTheDeviceResolution)
         auto* button = control<ctlButton>(name);
         const QImage shown = grabbed(*button);
         if (ratio() == 1.0) {
-            EXPECT_EQ(shown, rgb(button->face()));
+            EXPECT_EQ(shown, rgb(ctlButtonPrivate::of(*button).face()));
         }
         if (ratio() == 2.0) {
             EXPECT_TRUE(hasDetailFinerThanBlocks(shown, 2));

@@ -1,0 +1,92 @@
+// Installing one style of a theme file in a single call.
+#include "button/ctlbutton.h"
+#include "button/ctlbutton_p.h"
+#include "platform/runtimeerror.h"
+#include "platform/units_p.h"
+#include "skin/themeformat_p.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <memory>
+#include <new>
+
+namespace {
+
+// The theme picker builds the same text: the size it stretches previews at, then each
+// picture's corner sizes in twips.
+constexpr int kStyleWidthTwips = 1000;
+constexpr int kStyleHeightTwips = 300;
+
+struct ThemeImages {
+    std::vector<platform::PicturePtr> list;
+    // On the heap: two tables of a thousand corner sizes each.
+    std::unique_ptr<themefile::CornerTable> widths = std::make_unique<themefile::CornerTable>();
+    std::unique_ptr<themefile::CornerTable> heights = std::make_unique<themefile::CornerTable>();
+};
+
+ThemeImages readTheme(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        throw platform::RuntimeError(platform::kErrFileNotFound,
+                                     ctlButton::tr("File not found: %1").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw platform::RuntimeError(
+            platform::kErrPathFileAccess,
+            ctlButton::tr("Path/File access error: %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    ThemeImages theme;
+    theme.list.assign(1, nullptr);
+    if (bytes.size() >= themefile::kSmallestFile)
+        themefile::readImages(QByteArrayView(bytes).sliced(themefile::kHeaderSize), theme.list,
+                              {*theme.widths, *theme.heights});
+    return theme;
+}
+
+QString styleCords(const ThemeImages& theme, std::size_t first)
+{
+    QStringList numbers{QString::number(kStyleWidthTwips), QString::number(kStyleHeightTwips)};
+    for (std::size_t i = first; i < first + 3; ++i)
+        numbers << QString::number((*theme.widths)[i] * platform::kTwipsPerPixel)
+                << QString::number((*theme.heights)[i] * platform::kTwipsPerPixel);
+    return numbers.join(u',');
+}
+
+bool usable(const platform::PicturePtr& picture)
+{
+    return picture && !picture->isEmpty();
+}
+
+} // namespace
+
+bool ctlButton::applyThemeStyle(const QString& themeFile, int style)
+{
+    ThemeImages theme;
+    try {
+        theme = readTheme(themeFile);
+    } catch (const platform::RuntimeError& error) {
+        d->raiseError(error.number(), error.description());
+        return false;
+    } catch (const std::bad_alloc&) {
+        d->raiseError(button::kErrOutOfMemory,
+                      tr("Out of memory loading the theme file %1").arg(themeFile));
+        return false;
+    }
+    const qsizetype first = qsizetype(style) * 3 + 1;
+    if (style < 0 || first + 2 >= qsizetype(theme.list.size()) ||
+        !usable(theme.list[std::size_t(first)]) || !usable(theme.list[std::size_t(first + 1)]) ||
+        !usable(theme.list[std::size_t(first + 2)])) {
+        d->raiseError(platform::kErrSubscriptOutOfRange,
+                      tr("The theme file %1 holds no style %2").arg(themeFile).arg(style));
+        return false;
+    }
+    const auto at = [&](qsizetype i) { return theme.list[std::size_t(i)]; };
+    const QString cords = styleCords(theme, std::size_t(first));
+    bool refused = false;
+    const auto connection = connect(this, &ctlButton::errorRaised, this, [&] { refused = true; });
+    SetSkin(at(first), at(first + 1), at(first + 2), cords, 0, static_cast<std::int16_t>(style),
+            false);
+    disconnect(connection);
+    return !refused;
+}
