@@ -3,9 +3,10 @@
 // test runs with (ctest runs it at 1 and at 2).
 #include "app/about.h"
 #include "app/modelbox.h"
+#include "button/ctlbutton_p.h"
 #include "finderwindow.h"
-#include "platform/cataloguelanguage_p.h"
 #include "desktop/programcatalogue.h"
+#include "platform/cataloguelanguage_p.h"
 #include "platform/runtimeerror.h"
 #include "platform/widgetscatalogue_p.h"
 
@@ -69,7 +70,7 @@ TEST_P(FinderInLanguage, EveryCaptionFitsItsButtonUncut)
 {
     for (const ctlButton* button : buttons(*form)) {
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->shownCaption(), button->Caption())
+        EXPECT_EQ(ctlButtonPrivate::of(*button).shownCaption, button->Caption())
             << qPrintable(button->objectName()) << " is " << button->width() << " px wide";
     }
 }
@@ -136,7 +137,7 @@ TEST(PseudoLocale, EveryTextGoesThroughTheCataloguesAndTheWindowKeepsItsShape)
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_TRUE(pseudo(shown[i]->Caption())) << qPrintable(shown[i]->Caption());
         EXPECT_EQ(shown[i]->geometry(), englishPlaces[i]);
-        EXPECT_FALSE(shown[i]->shownCaption().isEmpty());
+        EXPECT_FALSE(ctlButtonPrivate::of(*shown[i]).shownCaption.isEmpty());
     }
     EXPECT_TRUE(pseudo(modelBoxText(form)->text()));
     EXPECT_TRUE(pseudo(form.findChild<QWidget*>(QStringLiteral("Label1"))->accessibleName()));

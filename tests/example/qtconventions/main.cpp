@@ -123,14 +123,7 @@ bool ledsInTheColourOfTheProperty()
     display.InitProperties();
     display.setCaption(QStringLiteral("HHHH"));
     const QColor colour(0, 200, 255);
-    if (!display.setProperty("ledColor", colour)) {
-#if VANTRELWIDGETS_MAJOR >= 2
-        return false;
-#else
-        std::printf("(this library has no ledColor property yet)\n");
-        return true;
-#endif
-    }
+    display.setLedColor(colour);
     display.show();
     const QImage shown = display.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < shown.height(); ++y)
