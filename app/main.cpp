@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <VantrelWidgets/private/fontsubstitutes_p.h>
-#include <VantrelWidgets/private/messagebox_p.h>
+#include <VantrelWidgets/messagebox.h>
 #include <cstdio>
 
 namespace {

@@ -3,7 +3,7 @@
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
 #include "platform/eventpump_p.h"
-#include "platform/messagebox_p.h"
+#include "platform/messagebox.h"
 #include "platform/runtimeerror.h"
 #include "platform/units_p.h"
 

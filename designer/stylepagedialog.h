@@ -4,7 +4,7 @@
 #include "designer/styleinstallationrecorder.h"
 
 #include <QDialog>
-#include <VantrelWidgets/private/messagebox_p.h>
+#include <VantrelWidgets/messagebox.h>
 #include <VantrelWidgets/shtstyles.h>
 
 class QDesignerFormWindowInterface;

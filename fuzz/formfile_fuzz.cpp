@@ -7,7 +7,7 @@
 #include "marquee/display.h"
 #include "platform/eventpump_p.h"
 #include "platform/formfile_p.h"
-#include "platform/messagebox_p.h"
+#include "platform/messagebox.h"
 #include "platform/runtimeerror.h"
 
 #include <QApplication>

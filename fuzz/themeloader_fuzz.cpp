@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the theme loader as a theme file, with the message box off.
 
 #include "platform/eventpump_p.h"
-#include "platform/messagebox_p.h"
+#include "platform/messagebox.h"
 #include "skin/themeloader_p.h"
 
 #include <QCoreApplication>

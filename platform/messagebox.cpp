@@ -1,4 +1,4 @@
-#include "platform/messagebox_p.h"
+#include "platform/messagebox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "skin/themeloader_p.h"
 
 #include "platform/application_p.h"
-#include "platform/messagebox_p.h"
+#include "platform/messagebox.h"
 #include "platform/runtimeerror.h"
 #include "skin/busyguard_p.h"
 

@@ -11,10 +11,6 @@
         <source>Error Loading this Theme File!</source>
         <translation>Fehler beim Laden dieser Theme-Datei!</translation>
     </message>
-    <message>
-        <source>Out of memory</source>
-        <translation>Zu wenig Speicher</translation>
-    </message>
 </context>
 <context>
     <name>RuntimeError</name>
@@ -59,12 +55,50 @@
         <source>Error %1</source>
         <translation>Fehler %1</translation>
     </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Interner Fehler</translation>
+    </message>
 </context>
 <context>
     <name>StyleInstallationRecorder</name>
     <message>
         <source>Select Button Style</source>
         <translation>Schaltflächenstil wählen</translation>
+    </message>
+</context>
+<context>
+    <name>basGeneral</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>button</name>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; is not eight numbers</source>
+        <translation>Skin_Cords „%1“ sind nicht acht Zahlen</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; holds &quot;%2&quot;, which is no number of twips</source>
+        <translation>Skin_Cords „%1“ enthält „%2“, keine Anzahl Twips</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; asks for a face larger than %2 × %3 pixels</source>
+        <translation>Skin_Cords „%1“ verlangt eine Fläche größer als %2 × %3 Pixel</translation>
+    </message>
+    <message>
+        <source>The picture of state %1 is empty</source>
+        <translation>Das Bild für Zustand %1 ist leer</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; has corners larger than the picture of state %2</source>
+        <translation>Skin_Cords „%1“ hat Ecken, die größer sind als das Bild für Zustand %2</translation>
     </message>
 </context>
 <context>
@@ -77,6 +111,41 @@
     <message>
         <source>Invalid Picture or Invalid Picture Size! Supports only Maximum 128x128 Pictures!</source>
         <translation>Ungültiges Bild oder ungültige Bildgröße! Bilder dürfen höchstens 128x128 groß sein!</translation>
+    </message>
+    <message>
+        <source>The stored set is left as it was: %1</source>
+        <translation>Die gespeicherten Eigenschaften bleiben unverändert: %1</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4</source>
+        <translation>Eine Fläche von %1 × %2 Pixeln ist größer als die größte, die eine Schaltfläche erstellt (%3 × %4)</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Path/File access error: %1: %2</source>
+        <translation>Fehler beim Zugriff auf Pfad/Datei: %1: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory loading the theme file %1</source>
+        <translation>Zu wenig Speicher beim Laden der Themendatei %1</translation>
+    </message>
+    <message>
+        <source>The theme file %1 holds no style %2</source>
+        <translation>Die Themendatei %1 enthält keinen Stil %2</translation>
+    </message>
+</context>
+<context>
+    <name>marquee::Display</name>
+    <message>
+        <source>An invalid colour lights no LED</source>
+        <translation>Eine ungültige Farbe lässt keine LED leuchten</translation>
     </message>
 </context>
 <context>

@@ -11,10 +11,6 @@
         <source>Error Loading this Theme File!</source>
         <translation>¡Error al cargar este archivo de tema!</translation>
     </message>
-    <message>
-        <source>Out of memory</source>
-        <translation>Memoria insuficiente</translation>
-    </message>
 </context>
 <context>
     <name>RuntimeError</name>
@@ -59,12 +55,50 @@
         <source>Error %1</source>
         <translation>Error %1</translation>
     </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Error interno</translation>
+    </message>
 </context>
 <context>
     <name>StyleInstallationRecorder</name>
     <message>
         <source>Select Button Style</source>
         <translation>Elegir estilo de botón</translation>
+    </message>
+</context>
+<context>
+    <name>basGeneral</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Archivo no encontrado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>button</name>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; is not eight numbers</source>
+        <translation>Skin_Cords &quot;%1&quot; no son ocho números</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; holds &quot;%2&quot;, which is no number of twips</source>
+        <translation>Skin_Cords &quot;%1&quot; contiene &quot;%2&quot;, que no es un número de twips</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; asks for a face larger than %2 × %3 pixels</source>
+        <translation>Skin_Cords &quot;%1&quot; pide una cara mayor que %2 × %3 píxeles</translation>
+    </message>
+    <message>
+        <source>The picture of state %1 is empty</source>
+        <translation>La imagen del estado %1 está vacía</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; has corners larger than the picture of state %2</source>
+        <translation>Skin_Cords &quot;%1&quot; tiene esquinas mayores que la imagen del estado %2</translation>
     </message>
 </context>
 <context>
@@ -77,6 +111,41 @@
     <message>
         <source>Invalid Picture or Invalid Picture Size! Supports only Maximum 128x128 Pictures!</source>
         <translation>¡Imagen no válida o tamaño de imagen no válido! ¡Solo se admiten imágenes de 128x128 como máximo!</translation>
+    </message>
+    <message>
+        <source>The stored set is left as it was: %1</source>
+        <translation>Las propiedades guardadas quedan como estaban: %1</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4</source>
+        <translation>Una cara de %1 × %2 píxeles es mayor que la más grande que crea un botón, %3 × %4</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Archivo no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Path/File access error: %1: %2</source>
+        <translation>Error de acceso a ruta/archivo: %1: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory loading the theme file %1</source>
+        <translation>Memoria insuficiente al cargar el archivo de tema %1</translation>
+    </message>
+    <message>
+        <source>The theme file %1 holds no style %2</source>
+        <translation>El archivo de tema %1 no contiene el estilo %2</translation>
+    </message>
+</context>
+<context>
+    <name>marquee::Display</name>
+    <message>
+        <source>An invalid colour lights no LED</source>
+        <translation>Un color no válido no enciende ningún LED</translation>
     </message>
 </context>
 <context>

@@ -11,10 +11,6 @@
         <source>Error Loading this Theme File!</source>
         <translation>Erreur de chargement de ce fichier de thème !</translation>
     </message>
-    <message>
-        <source>Out of memory</source>
-        <translation>Mémoire insuffisante</translation>
-    </message>
 </context>
 <context>
     <name>RuntimeError</name>
@@ -59,12 +55,50 @@
         <source>Error %1</source>
         <translation>Erreur %1</translation>
     </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Erreur interne</translation>
+    </message>
 </context>
 <context>
     <name>StyleInstallationRecorder</name>
     <message>
         <source>Select Button Style</source>
         <translation>Choisir le style du bouton</translation>
+    </message>
+</context>
+<context>
+    <name>basGeneral</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+</context>
+<context>
+    <name>button</name>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; is not eight numbers</source>
+        <translation>Skin_Cords « %1 » ne contient pas huit nombres</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; holds &quot;%2&quot;, which is no number of twips</source>
+        <translation>Skin_Cords « %1 » contient « %2 », qui n’est pas un nombre de twips</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; asks for a face larger than %2 × %3 pixels</source>
+        <translation>Skin_Cords « %1 » demande une face plus grande que %2 × %3 pixels</translation>
+    </message>
+    <message>
+        <source>The picture of state %1 is empty</source>
+        <translation>L’image de l’état %1 est vide</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; has corners larger than the picture of state %2</source>
+        <translation>Skin_Cords « %1 » a des coins plus grands que l’image de l’état %2</translation>
     </message>
 </context>
 <context>
@@ -77,6 +111,41 @@
     <message>
         <source>Invalid Picture or Invalid Picture Size! Supports only Maximum 128x128 Pictures!</source>
         <translation>Image non valide ou taille d’image non valide ! Seules les images de 128x128 au plus sont acceptées !</translation>
+    </message>
+    <message>
+        <source>The stored set is left as it was: %1</source>
+        <translation>Les propriétés enregistrées restent inchangées : %1</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4</source>
+        <translation>Une face de %1 × %2 pixels dépasse la plus grande qu’un bouton construit, %3 × %4</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Path/File access error: %1: %2</source>
+        <translation>Erreur d’accès au chemin/fichier : %1 : %2</translation>
+    </message>
+    <message>
+        <source>Out of memory loading the theme file %1</source>
+        <translation>Mémoire insuffisante au chargement du fichier de thème %1</translation>
+    </message>
+    <message>
+        <source>The theme file %1 holds no style %2</source>
+        <translation>Le fichier de thème %1 ne contient pas de style %2</translation>
+    </message>
+</context>
+<context>
+    <name>marquee::Display</name>
+    <message>
+        <source>An invalid colour lights no LED</source>
+        <translation>Une couleur non valide n’allume aucune LED</translation>
     </message>
 </context>
 <context>

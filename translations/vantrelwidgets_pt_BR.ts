@@ -11,10 +11,6 @@
         <source>Error Loading this Theme File!</source>
         <translation>Erro ao carregar este arquivo de tema!</translation>
     </message>
-    <message>
-        <source>Out of memory</source>
-        <translation>Memória insuficiente</translation>
-    </message>
 </context>
 <context>
     <name>RuntimeError</name>
@@ -59,12 +55,50 @@
         <source>Error %1</source>
         <translation>Erro %1</translation>
     </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Erro interno</translation>
+    </message>
 </context>
 <context>
     <name>StyleInstallationRecorder</name>
     <message>
         <source>Select Button Style</source>
         <translation>Escolher estilo do botão</translation>
+    </message>
+</context>
+<context>
+    <name>basGeneral</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Arquivo não encontrado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>button</name>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; is not eight numbers</source>
+        <translation>Skin_Cords &quot;%1&quot; não são oito números</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; holds &quot;%2&quot;, which is no number of twips</source>
+        <translation>Skin_Cords &quot;%1&quot; contém &quot;%2&quot;, que não é um número de twips</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; asks for a face larger than %2 × %3 pixels</source>
+        <translation>Skin_Cords &quot;%1&quot; pede uma face maior que %2 × %3 pixels</translation>
+    </message>
+    <message>
+        <source>The picture of state %1 is empty</source>
+        <translation>A imagem do estado %1 está vazia</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; has corners larger than the picture of state %2</source>
+        <translation>Skin_Cords &quot;%1&quot; tem cantos maiores que a imagem do estado %2</translation>
     </message>
 </context>
 <context>
@@ -77,6 +111,41 @@
     <message>
         <source>Invalid Picture or Invalid Picture Size! Supports only Maximum 128x128 Pictures!</source>
         <translation>Imagem inválida ou tamanho de imagem inválido! Só são aceitas imagens de no máximo 128x128!</translation>
+    </message>
+    <message>
+        <source>The stored set is left as it was: %1</source>
+        <translation>As propriedades salvas ficam como estavam: %1</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4</source>
+        <translation>Uma face de %1 × %2 pixels é maior que a maior que um botão cria, %3 × %4</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Arquivo não encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Path/File access error: %1: %2</source>
+        <translation>Erro de acesso a caminho/arquivo: %1: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory loading the theme file %1</source>
+        <translation>Memória insuficiente ao carregar o arquivo de tema %1</translation>
+    </message>
+    <message>
+        <source>The theme file %1 holds no style %2</source>
+        <translation>O arquivo de tema %1 não contém o estilo %2</translation>
+    </message>
+</context>
+<context>
+    <name>marquee::Display</name>
+    <message>
+        <source>An invalid colour lights no LED</source>
+        <translation>Uma cor inválida não acende nenhum LED</translation>
     </message>
 </context>
 <context>

@@ -11,10 +11,6 @@
         <source>Error Loading this Theme File!</source>
         <translation>Ошибка загрузки этого файла темы!</translation>
     </message>
-    <message>
-        <source>Out of memory</source>
-        <translation>Недостаточно памяти</translation>
-    </message>
 </context>
 <context>
     <name>RuntimeError</name>
@@ -59,12 +55,50 @@
         <source>Error %1</source>
         <translation>Ошибка %1</translation>
     </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Внутренняя ошибка</translation>
+    </message>
 </context>
 <context>
     <name>StyleInstallationRecorder</name>
     <message>
         <source>Select Button Style</source>
         <translation>Выбрать стиль кнопки</translation>
+    </message>
+</context>
+<context>
+    <name>basGeneral</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Файл не найден: %1</translation>
+    </message>
+</context>
+<context>
+    <name>button</name>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; is not eight numbers</source>
+        <translation>Skin_Cords «%1» — не восемь чисел</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; holds &quot;%2&quot;, which is no number of twips</source>
+        <translation>Skin_Cords «%1» содержит «%2» — это не число твипов</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; asks for a face larger than %2 × %3 pixels</source>
+        <translation>Skin_Cords «%1» требует лицевую сторону больше %2 × %3 пикселей</translation>
+    </message>
+    <message>
+        <source>The picture of state %1 is empty</source>
+        <translation>Изображение состояния %1 пустое</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; has corners larger than the picture of state %2</source>
+        <translation>В Skin_Cords «%1» углы больше изображения состояния %2</translation>
     </message>
 </context>
 <context>
@@ -77,6 +111,41 @@
     <message>
         <source>Invalid Picture or Invalid Picture Size! Supports only Maximum 128x128 Pictures!</source>
         <translation>Недопустимое изображение или его размер! Поддерживаются изображения не больше 128x128!</translation>
+    </message>
+    <message>
+        <source>The stored set is left as it was: %1</source>
+        <translation>Сохранённые свойства оставлены без изменений: %1</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4</source>
+        <translation>Лицевая сторона %1 × %2 пикселей больше наибольшей, которую строит кнопка, — %3 × %4</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Файл не найден: %1</translation>
+    </message>
+    <message>
+        <source>Path/File access error: %1: %2</source>
+        <translation>Ошибка доступа к пути/файлу: %1: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory loading the theme file %1</source>
+        <translation>Недостаточно памяти для загрузки файла темы %1</translation>
+    </message>
+    <message>
+        <source>The theme file %1 holds no style %2</source>
+        <translation>В файле темы %1 нет стиля %2</translation>
+    </message>
+</context>
+<context>
+    <name>marquee::Display</name>
+    <message>
+        <source>An invalid colour lights no LED</source>
+        <translation>Недопустимый цвет не зажигает светодиоды</translation>
     </message>
 </context>
 <context>

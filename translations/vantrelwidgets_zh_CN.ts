@@ -11,10 +11,6 @@
         <source>Error Loading this Theme File!</source>
         <translation>加载此主题文件时出错！</translation>
     </message>
-    <message>
-        <source>Out of memory</source>
-        <translation>内存不足</translation>
-    </message>
 </context>
 <context>
     <name>RuntimeError</name>
@@ -59,12 +55,50 @@
         <source>Error %1</source>
         <translation>错误 %1</translation>
     </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>内部错误</translation>
+    </message>
 </context>
 <context>
     <name>StyleInstallationRecorder</name>
     <message>
         <source>Select Button Style</source>
         <translation>选择按钮样式</translation>
+    </message>
+</context>
+<context>
+    <name>basGeneral</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>找不到文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>button</name>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; is not eight numbers</source>
+        <translation>Skin_Cords“%1”不是八个数字</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; holds &quot;%2&quot;, which is no number of twips</source>
+        <translation>Skin_Cords“%1”包含“%2”，它不是缇数</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; asks for a face larger than %2 × %3 pixels</source>
+        <translation>Skin_Cords“%1”要求的按钮外观大于 %2 × %3 像素</translation>
+    </message>
+    <message>
+        <source>The picture of state %1 is empty</source>
+        <translation>状态 %1 的图片为空</translation>
+    </message>
+    <message>
+        <source>Skin_Cords &quot;%1&quot; has corners larger than the picture of state %2</source>
+        <translation>Skin_Cords“%1”的角大于状态 %2 的图片</translation>
     </message>
 </context>
 <context>
@@ -77,6 +111,41 @@
     <message>
         <source>Invalid Picture or Invalid Picture Size! Supports only Maximum 128x128 Pictures!</source>
         <translation>无效图片或图片尺寸无效！最大仅支持 128x128 的图片！</translation>
+    </message>
+    <message>
+        <source>The stored set is left as it was: %1</source>
+        <translation>保存的属性保持不变：%1</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4</source>
+        <translation>%1 × %2 像素的按钮外观大于按钮能生成的最大尺寸 %3 × %4</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>找不到文件：%1</translation>
+    </message>
+    <message>
+        <source>Path/File access error: %1: %2</source>
+        <translation>路径/文件访问错误：%1：%2</translation>
+    </message>
+    <message>
+        <source>Out of memory loading the theme file %1</source>
+        <translation>加载主题文件 %1 时内存不足</translation>
+    </message>
+    <message>
+        <source>The theme file %1 holds no style %2</source>
+        <translation>主题文件 %1 中没有样式 %2</translation>
+    </message>
+</context>
+<context>
+    <name>marquee::Display</name>
+    <message>
+        <source>An invalid colour lights no LED</source>
+        <translation>无效的颜色无法点亮 LED</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 // a file is picked, beside one load of the same file with LoadThemeFile, in one run.
 
 #include "platform/bitmapfile_p.h"
-#include "platform/messagebox_p.h"
+#include "platform/messagebox.h"
 #include "platform/propertypagehost.h"
 #include "support/memorysettingsstore.h"
 #include "platform/timer_p.h"

@@ -4,7 +4,7 @@
 
 #include "platform/bitmapfile_p.h"
 #include "platform/eventpump_p.h"
-#include "platform/messagebox_p.h"
+#include "platform/messagebox.h"
 #include "skin/themeloader_p.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
-#include <VantrelWidgets/private/messagebox_p.h>
+#include <VantrelWidgets/messagebox.h>
 #include <cstdio>
 #include <optional>
 

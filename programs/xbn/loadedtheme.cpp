@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <VantrelWidgets/private/messagebox_p.h>
+#include <VantrelWidgets/messagebox.h>
 #include <VantrelWidgets/private/themeloader_p.h>
 
 namespace xbn {

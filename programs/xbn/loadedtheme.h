@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <VantrelWidgets/private/messagebox_p.h>
+#include <VantrelWidgets/messagebox.h>
 #include <VantrelWidgets/picture.h>
 #include <optional>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <VantrelWidgets/private/messagebox_p.h>
+#include <VantrelWidgets/messagebox.h>
 #include <cstdio>
 
 int main(int argc, char** argv)

@@ -5,7 +5,7 @@
 #include "marquee/display.h"
 #include "marquee/display_p.h"
 #include "platform/fontsubstitutes_p.h"
-#include "platform/messagebox_p.h"
+#include "platform/messagebox.h"
 #include "desktop/urlopener.h"
 #include "resources/artwork.h"
 #include "resources/background.h"

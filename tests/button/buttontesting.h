@@ -3,7 +3,7 @@
 #include "button/buttonhost.h"
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
-#include "platform/messagebox_p.h"
+#include "platform/messagebox.h"
 #include "platform/picture.h"
 #include "support/messagerecorder.h"
 

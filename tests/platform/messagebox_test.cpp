@@ -1,4 +1,4 @@
-#include "platform/messagebox_p.h"
+#include "platform/messagebox.h"
 #include "support/modalwatch.h"
 #include "support/warningrecorder.h"
 

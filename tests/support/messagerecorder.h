@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/messagebox_p.h"
+#include "platform/messagebox.h"
 
 #include <vector>
 

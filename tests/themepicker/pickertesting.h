@@ -3,7 +3,7 @@
 #include "button/buttonhost.h"
 #include "button/ctlbutton.h"
 #include "platform/bitmapfile_p.h"
-#include "platform/messagebox_p.h"
+#include "platform/messagebox.h"
 #include "platform/propertypagehost.h"
 #include "support/memorysettingsstore.h"
 #include "platform/timer_p.h"

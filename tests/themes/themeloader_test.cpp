@@ -1,5 +1,5 @@
 #include "platform/eventpump_p.h"
-#include "platform/messagebox_p.h"
+#include "platform/messagebox.h"
 #include "platform/runtimeerror.h"
 #include "platform/tickcounter_p.h"
 #include "skin/busyguard_p.h"

@@ -1,7 +1,7 @@
 #include "commands.h"
 #include "platform/bitmapfile_p.h"
 #include "platform/colour.h"
-#include "platform/messagebox_p.h"
+#include "platform/messagebox.h"
 #include "themebytes.h"
 
 #include <QDir>
