@@ -111,6 +111,17 @@ def literal_value(node):
     return None
 
 
+def enumerators(node):
+    """Each enumerator's name and value; one without an initializer follows the one before."""
+    value = -1
+    for constant in node.get("inner", []):
+        if constant["kind"] != "EnumConstantDecl":
+            continue
+        written = literal_value(constant)
+        value = int(written) if written is not None else value + 1
+        yield constant["name"], value
+
+
 class Table:
     def __init__(self):
         self.lines = set()
@@ -148,8 +159,7 @@ class Table:
             self.lines.add(f"alias {name} = {node['type'].get('desugaredQualType', node['type']['qualType'])}")
         elif kind == "EnumDecl":
             underlying = node.get("fixedUnderlyingType", {}).get("qualType", "")
-            constants = ", ".join(f"{c['name']}={literal_value(c)}" for c in node.get("inner", [])
-                                  if c["kind"] == "EnumConstantDecl")
+            constants = ", ".join(f"{constant}={value}" for constant, value in enumerators(node))
             self.lines.add(f"enum {name} : {underlying} {{{constants}}}")
         elif kind == "VarDecl":
             self.lines.add(f"value {name}: {node['type']['qualType']} = {literal_value(node)}")
