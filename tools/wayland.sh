@@ -257,8 +257,16 @@ else
   # The model box beneath draws its frame and selection otherwise once its window has
   # lost the focus to the card: its band is left out.
   band="rectangle 0,$((y + 180 - cy)) 399,$((y + 212 - cy))"
-  convert "$(shotfile 5-card)" -crop "$card_region" +repage -fill black -draw "$band" "$scratch/shown.png"
-  convert "$out/5-card-expected.png" -fill black -draw "$band" "$scratch/expected.png"
+  # The title and credit lines are drawn on the card in the user's language as it opens
+  # (the stored card has none); their room is left out, the offscreen tests look at them.
+  texts="rectangle 140,114 399,232"
+  for picture in shown expected; do
+    case $picture in
+      shown) convert "$(shotfile 5-card)" -crop "$card_region" +repage "$scratch/$picture.png" ;;
+      expected) cp "$out/5-card-expected.png" "$scratch/$picture.png" ;;
+    esac
+    mogrify -fill black -draw "$band" -draw "$texts" "$scratch/$picture.png"
+  done
   off=$(compare -metric AE -fuzz 1.5% "$scratch/shown.png" "$scratch/expected.png" null: 2>&1 || true)
   echo "about card at ${cx},${cy}: ${off} pixels differ from the 200/255 blend by more than 1.5 %"
   [ "${off%%.*}" -le 20 ] || fail "the about card is not the blend of card and window at 200/255"
