@@ -6,6 +6,11 @@
 #include <VantrelWidgets/fontsubstitutes.h>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include "app/embeddedfonts.h"
+#include "app/parentconsole.h"
+#endif
+
 namespace {
 
 // Options are answered before the window's application exists, so that the program
@@ -14,6 +19,9 @@ std::optional<int> answerFromTerminal(int& argc, char** argv)
 {
     if (argc <= 1)
         return std::nullopt;
+#ifdef Q_OS_WIN
+    app::useParentConsole();
+#endif
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -63,6 +71,9 @@ int main(int argc, char** argv)
     pixelsOverTheConnection.connected();
     QApplication::setApplicationDisplayName(QStringLiteral("Vantrel"));
     QApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
+#ifdef Q_OS_WIN
+    app::addEmbeddedFonts();
+#endif
     platform::installFontSubstitutes();
     app::Form1 form;
     platform::traceFirstPaint(form);
