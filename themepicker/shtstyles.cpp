@@ -18,6 +18,25 @@
 #include "themepicker/picturebox.h"
 #include "themepicker/previewgeometry.h"
 #include "themepicker/shtstyles_p.h"
+
+#ifdef Q_OS_WIN
+#include "platform/registrysettingsstore.h"
+#endif
+
+namespace {
+
+// Where the page keeps the user's theme folder unless its host gives a store of its own:
+// where the desktop keeps a user's settings.
+platform::SettingsStore& userSettings()
+{
+#ifdef Q_OS_WIN
+    return platform::RegistrySettingsStore::user();
+#else
+    return platform::IniSettingsStore::user();
+#endif
+}
+
+} // namespace
 #include "themepicker/styleaccessible.h"
 #include "themepicker/styleface.h"
 #include "themepicker/themefolders.h"
@@ -72,7 +91,7 @@ shtStyles::shtStyles(platform::PropertyPageHost& host, const shtStylesEnvironmen
                      QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<shtStylesPrivate>(
-          host, environment.settings ? *environment.settings : platform::IniSettingsStore::user()))
+          host, environment.settings ? *environment.settings : userSettings()))
 {
     d->programFolder = environment.programFolder.isEmpty() ? platform::applicationFolder()
                                                            : environment.programFolder;
