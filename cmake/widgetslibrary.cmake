@@ -80,6 +80,11 @@ function(vantrel_uses_widgets target)
   target_link_libraries(${target} PUBLIC Qt6::Widgets)
   if(WIN32)
     target_compile_definitions(${target} PUBLIC VANTRELWIDGETS_STATIC_DEFINE)
+    # An import library is an archive: it must come after the parts that use it on the
+    # link line. Programs get it right after each part; tests, which link the static
+    # archive instead, say so with the property VANTREL_STATIC_WIDGETS.
+    target_link_libraries(${target} INTERFACE
+      $<$<NOT:$<BOOL:$<TARGET_PROPERTY:VANTREL_STATIC_WIDGETS>>>:VantrelWidgets>)
   endif()
   add_dependencies(${target} VantrelWidgets)
 endfunction()

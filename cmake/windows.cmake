@@ -53,6 +53,10 @@ if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)
 endif()
 
+# The host's rcc compresses with zstd, which this Qt cannot read: zlib it is.
+set(CMAKE_AUTORCC_OPTIONS --compress-algo zlib)
+set(VANTREL_RCC_OPTIONS --compress-algo zlib)
+
 # GoogleTest from Debian's source package, built with the cross compiler.
 set(VANTREL_GOOGLETEST_SOURCE_DIR /usr/src/googletest
   CACHE PATH "GoogleTest's sources, for the Windows test build")

@@ -32,6 +32,9 @@ set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Vantrel)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Vantrel)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# A 64-bit installer for 64-bit programs (NSIS's amd64 stub; a 64-bit-only Wine cannot
+# run its default 32-bit one).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME Vantrel)
 set(CPACK_NSIS_DISPLAY_NAME Vantrel)
@@ -56,6 +59,11 @@ set(CPACK_INSTALL_CMAKE_PROJECTS
     ${CMAKE_BINARY_DIR} Vantrel development /)
 set(CPACK_OUTPUT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackDevelopmentConfig.cmake)
 set(CPACK_SOURCE_OUTPUT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackDevelopmentSourceConfig.cmake)
-# CPack is written to be included once per directory.
+# CPack is written to be included once per directory, and leaves its source package's
+# settings behind.
 unset(CPack_CMake_INCLUDED)
+unset(CPACK_INSTALLED_DIRECTORIES)
+unset(CPACK_IGNORE_FILES)
+unset(CPACK_TOPLEVEL_TAG)
+set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -63,7 +63,9 @@ installed=$drive_c/Program\ Files/Vantrel\ Trial
 bin='C:\Program Files\Vantrel Trial\bin'
 
 install_silently() {
-  "$wine" "$installer" /S "/D=$install_dir"
+  # NSIS takes /D= unquoted and last; Wine would quote an argument with spaces, so the
+  # command line goes through cmd as it is.
+  "$wine" cmd /c "$("$wine" winepath -w "$installer") /S /D=$install_dir"
   # The installer returns once it has finished; wineserver ends with the last program.
   "$wineserver" -w
   [ -x "$installed/bin/vantrel.exe" ] || fail "$1: no vantrel.exe in $installed/bin"
@@ -71,6 +73,13 @@ install_silently() {
 
 install_silently "silent install"
 echo "installed: $(cd "$installed" && find . -type f | sort | tr '\n' ' ')"
+# The resources Windows reads without running the program: the manifest's per-monitor DPI
+# awareness and the version (UTF-16 in the version resource).
+exe=$installed/bin/vantrel.exe
+grep -qa PerMonitorV2 "$exe" || fail "vantrel.exe declares no per-monitor DPI awareness"
+version=$(strings -el "$exe" | grep -x -m1 '[0-9][0-9.]*' || true)
+echo "vantrel.exe: per-monitor DPI aware, version resource $version"
+[ -n "$version" ] || fail "vantrel.exe has no version resource"
 start_menu_entry() { find "$drive_c" -path '*Start Menu*' -name 'Vantrel.lnk' | head -n 1; }
 entry=$(start_menu_entry)
 if [ -n "$entry" ]; then echo "Start-menu entry: ${entry#"$drive_c"/}"; else fail "no Start-menu entry"; fi
@@ -184,7 +193,8 @@ app_pid=
 settings_key='HKCU\Software\Vantrel\Plexora\Button Themes'
 theme_setting() { "$wine" reg query "$settings_key" /v Path 2>/dev/null | tr -d '\r' | grep -a Path || true; }
 kept=$(theme_setting)
-if grep -q 'Jörg Müller' <<<"$kept"; then
+# reg prints the value in the console's code page, so only its ASCII tail is compared.
+if grep -qa 'Documents\\Themes' <<<"$kept"; then
   echo "the picker keeps the folder in $settings_key: $kept"
 else
   fail "the picker kept no theme folder in $settings_key ($kept)"
