@@ -77,7 +77,7 @@ echo "installed: $(cd "$installed" && find . -type f | sort | tr '\n' ' ')"
 # awareness and the version (UTF-16 in the version resource).
 exe=$installed/bin/vantrel.exe
 grep -qa PerMonitorV2 "$exe" || fail "vantrel.exe declares no per-monitor DPI awareness"
-version=$(strings -el "$exe" | grep -x -m1 '[0-9][0-9.]*' || true)
+version=$(strings -el -n 3 "$exe" | grep -x -m1 '[0-9][0-9.]*' || true)
 echo "vantrel.exe: per-monitor DPI aware, version resource $version"
 [ -n "$version" ] || fail "vantrel.exe has no version resource"
 start_menu_entry() { find "$drive_c" -path '*Start Menu*' -name 'Vantrel.lnk' | head -n 1; }
