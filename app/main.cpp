@@ -8,6 +8,11 @@
 #include <VantrelWidgets/messagebox.h>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include "app/embeddedfonts.h"
+#include "app/parentconsole.h"
+#endif
+
 namespace {
 
 // Options are answered before the window's application exists, so that the program
@@ -16,6 +21,9 @@ std::optional<int> answerFromTerminal(int& argc, char** argv)
 {
     if (argc <= 1)
         return std::nullopt;
+#ifdef Q_OS_WIN
+    app::useParentConsole();
+#endif
     QCoreApplication application(argc, argv);
     desktop::installProgramCatalogues();
     QTextStream out(stdout);
@@ -67,6 +75,9 @@ int main(int argc, char** argv)
     desktop::installProgramCatalogues();
     QApplication::setApplicationDisplayName(QStringLiteral("Vantrel"));
     QApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
+#ifdef Q_OS_WIN
+    app::addEmbeddedFonts();
+#endif
     platform::installFontSubstitutes();
     // The controls' failures reach the user as message boxes, as in the finder's first
     // release; the library on its own only logs them.

@@ -62,6 +62,15 @@ target_include_directories(vantrel_widgets_internal PUBLIC
   ${PROJECT_SOURCE_DIR} ${VANTREL_WIDGETS_INCLUDE_DIR})
 target_link_libraries(vantrel_widgets_internal PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
 
+# On Windows a DLL's users import its symbols by name (dllimport), which a static archive
+# cannot satisfy. The tree's own users of the public headers therefore refer to them
+# plainly: the archive resolves them in the tests, and the linker's automatic import
+# resolves them against the DLL in the programs. Users of an installation import them.
+if(WIN32)
+  set_target_properties(VantrelWidgets PROPERTIES PREFIX "" IMPORT_PREFIX "")
+  target_compile_definitions(vantrel_widgets_internal INTERFACE VANTRELWIDGETS_STATIC_DEFINE)
+endif()
+
 set_property(GLOBAL PROPERTY VANTREL_PUBLIC_HEADERS
              ${VANTREL_WIDGETS_HEADER_DIR}/vantrelwidgets_export.h)
 
@@ -105,6 +114,14 @@ vantrel_private_header_as(${PROJECT_SOURCE_DIR}/marquee/storedkeys_p.h displayst
 function(vantrel_uses_widgets target)
   target_include_directories(${target} PUBLIC ${VANTREL_WIDGETS_INCLUDE_DIR})
   target_link_libraries(${target} PUBLIC Qt6::Widgets)
+  if(WIN32)
+    target_compile_definitions(${target} PUBLIC VANTRELWIDGETS_STATIC_DEFINE)
+    # An import library is an archive: it must come after the parts that use it on the
+    # link line. Programs get it right after each part; tests, which link the static
+    # archive instead, say so with the property VANTREL_STATIC_WIDGETS.
+    target_link_libraries(${target} INTERFACE
+      $<$<NOT:$<BOOL:$<TARGET_PROPERTY:VANTREL_STATIC_WIDGETS>>>:VantrelWidgets>)
+  endif()
   add_dependencies(${target} VantrelWidgets)
 endfunction()
 
@@ -122,9 +139,12 @@ endforeach()
 
 function(vantrel_finish_widgets_library)
   get_property(public_headers GLOBAL PROPERTY VANTREL_PUBLIC_HEADERS)
+  # On Windows the DLL goes beside the programs and its import library with the headers.
   install(TARGETS VantrelWidgets EXPORT VantrelWidgetsTargets
           LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-            COMPONENT libraries NAMELINK_COMPONENT development)
+            COMPONENT libraries NAMELINK_COMPONENT development
+          RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT libraries
+          ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
   install(FILES ${public_headers} ${VANTREL_CLASS_HEADERS}
           DESTINATION ${VANTREL_WIDGETS_INSTALL_INCLUDEDIR}/VantrelWidgets
           COMPONENT development)

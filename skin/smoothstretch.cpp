@@ -442,9 +442,15 @@ void fillLine(QRgb* row, const ColumnPlan& columns, RowBlender& blender, int k)
 
 } // namespace
 
+// Versions picked at load time need the loader's indirect functions (ifunc), which
+// Windows programs do not have: there the stretch is built once, for the baseline.
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__)) && !defined(_WIN32)
+#define VANTREL_STRETCH_PICKED_AT_LOAD_TIME 1
+#endif
+
 const char* SmoothStretchBuild()
 {
-#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+#ifdef VANTREL_STRETCH_PICKED_AT_LOAD_TIME
     // The same test the loader makes to pick among the versions below.
     return __builtin_cpu_supports("avx2") ? "avx2" : "default";
 #else
@@ -458,10 +464,10 @@ const char* SmoothStretchBuild()
 // which slows plain SSE code down several times over. Both builds do the same
 // arithmetic, without fused multiply-adds, and so give the same pixels. Everything
 // the stretch calls is built into each version, so none of it runs as plain SSE.
-#if defined(__x86_64__) && defined(__clang__)
+#if defined(VANTREL_STRETCH_PICKED_AT_LOAD_TIME) && defined(__clang__)
 // Clang takes no flatten beside target_clones; only the fuzzing build uses it.
 __attribute__((target_clones("avx2", "default")))
-#elif defined(__x86_64__) && defined(__GNUC__)
+#elif defined(VANTREL_STRETCH_PICKED_AT_LOAD_TIME)
 __attribute__((target_clones("avx2", "default"), flatten))
 #endif
 void SmoothStretch(const platform::PixelSurface& source, std::int16_t sourceX,

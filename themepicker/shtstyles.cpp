@@ -22,6 +22,25 @@
 #include "themepicker/styleface_p.h"
 #include "themepicker/themefolders_p.h"
 
+#ifdef Q_OS_WIN
+#include "platform/registrysettingsstore_p.h"
+#endif
+
+namespace {
+
+// Where the page keeps the user's theme folder unless its host gives a store of its own:
+// where the desktop keeps a user's settings.
+platform::SettingsStore& userSettings()
+{
+#ifdef Q_OS_WIN
+    return platform::RegistrySettingsStore::user();
+#else
+    return platform::IniSettingsStore::user();
+#endif
+}
+
+} // namespace
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -63,7 +82,7 @@ shtStyles::shtStyles(platform::PropertyPageHost& host, const shtStylesEnvironmen
                      QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<shtStylesPrivate>(
-          host, environment.settings ? *environment.settings : platform::IniSettingsStore::user()))
+          host, environment.settings ? *environment.settings : userSettings()))
 {
     d->programFolder = environment.programFolder.isEmpty() ? platform::applicationFolder()
                                                            : environment.programFolder;

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, then starts the program ("run"), runs every
 # test headless ("test") or builds the Debian packages from a release build ("package").
+# "windows" cross-builds for Windows (Qt for Windows is built once and kept, see
+# tools/windows/build-qt.sh), runs the tests under Wine and leaves the installer and the
+# archives in build/windows/packages/.
 # Safe to run again: a second run only rebuilds what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-}
 case "$mode" in
-  run|test|package) ;;
-  *) echo "usage: tools/setup.sh run|test|package" >&2; exit 2 ;;
+  run|test|package|windows) ;;
+  *) echo "usage: tools/setup.sh run|test|package|windows" >&2; exit 2 ;;
 esac
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
@@ -27,6 +30,13 @@ packages+=(doxygen)
 # The programs on a headless Wayland desktop (tools/wayland.sh).
 [ "$mode" = test ] && packages+=(sway grim wtype jq libwayland-dev qt6-wayland)
 [ "$mode" = package ] && packages+=(dpkg-dev file)
+# The Windows build: MinGW-w64, Debian's Qt source (unpacked by dpkg-source), Ninja,
+# GoogleTest's sources, Wine to run the tests and NSIS to pack the installer; the Wine
+# script drives the programs on a virtual screen. The native build that draws the
+# pictures is configured as for the tests.
+[ "$mode" = windows ] && packages+=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils ninja-build
+                                    googletest wine wine64 nsis xvfb xdotool x11-utils imagemagick
+                                    libgtest-dev libgmock-dev libbenchmark-dev)
 # The tests queue input in Qt's window system queue, whose header comes with Qt's private headers.
 [ "$mode" = test ] && packages+=(qt6-base-private-dev designer-qt6)
 
@@ -47,6 +57,14 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
+if [ "$mode" = windows ]; then
+  # The pictures and themes are drawn by a native build's programs; the Linux finder
+  # gives the Wine script its expected answers.
+  cmake --preset default >/dev/null
+  cmake --build --preset default -j "$jobs" --target vantrel_host_tools vantrel
+  JOBS=$jobs tools/windows/build-qt.sh
+  CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs exec cmake --workflow --preset windows
+fi
 if [ "$mode" = package ]; then
   CMAKE_BUILD_PARALLEL_LEVEL=$jobs exec cmake --workflow --preset package
 fi

@@ -11,6 +11,10 @@
 #include <cstdio>
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include "app/parentconsole.h"
+#endif
+
 namespace {
 
 struct Options {
@@ -22,6 +26,10 @@ struct Options {
 // are answered on a machine without one.
 Options parseCommandLine(int argc, char** argv)
 {
+#ifdef Q_OS_WIN
+    if (argc > 1)
+        app::useParentConsole();
+#endif
     QCoreApplication core(argc, argv);
     desktop::installProgramCatalogues();
     QCommandLineParser parser;

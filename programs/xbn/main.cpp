@@ -7,8 +7,15 @@
 #include <VantrelWidgets/messagebox.h>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include "app/parentconsole.h"
+#endif
+
 int main(int argc, char** argv)
 {
+#ifdef Q_OS_WIN
+    app::useParentConsole();
+#endif
     // The tool needs no display: pictures are decoded and drawn in memory.
     QCoreApplication app(argc, argv);
     desktop::installProgramCatalogues();
