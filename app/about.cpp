@@ -1,8 +1,8 @@
 #include "app/about.h"
 
 #include "app/centring.h"
-#include "desktop/commandline.h"
 #include "resources/artwork.h"
+#include "resources/edition.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -82,7 +82,7 @@ QImage about::withTexts(QImage card)
 artwork::AboutCardTexts about::cardTexts()
 {
     //: The product title on the credits card; %1 is the version.
-    return {tr("Keypad IC Finder %1").arg(desktop::programVersion()),
+    return {tr("Keypad IC Finder %1").arg(QLatin1String(artwork::kFinderEdition)),
             {
                 tr("Written by the Vantrel team"),
                 tr("Built with Qt 6 on Debian 12"),

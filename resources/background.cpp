@@ -3,6 +3,7 @@
 #include "resources/artworkfont.h"
 #include "resources/buttonskins.h"
 #include "resources/canvas.h"
+#include "resources/edition.h"
 #include "resources/handsetdrawing.h"
 
 #include <QLinearGradient>
@@ -120,7 +121,8 @@ void drawCreditStrip(QPainter& painter)
     painter.setFont(sans(11, true));
     painter.drawText(
         r.adjusted(12, 0, -12, 0), Qt::AlignVCenter,
-        QStringLiteral("Keypad IC Finder 1.0 \u2022 drawn for handset repair benches"));
+        QStringLiteral("Keypad IC Finder %1 \u2022 drawn for handset repair benches")
+            .arg(QLatin1String(kFinderEdition)));
 }
 
 void drawLogo(QPainter& painter, const QRect& area)
