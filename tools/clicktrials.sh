@@ -17,13 +17,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 busy=no
+shots_suffix=
 if [ "${1:-}" = --busy ]; then
   busy=yes
+  shots_suffix=-busy
   shift
 fi
 
 program=${1:-build/default/app/vantrel}
-out=${2:-shots/trials$([ "$busy" = yes ] && echo -busy)}
+out=${2:-shots/trials$shots_suffix}
 display=${3:-99}
 starts=20
 artwork=$(dirname "$program")/../resources/artwork
