@@ -5,12 +5,12 @@
 #include "button/ctlbutton_accessible_p.h"
 #include "button/ctlbutton_p.h"
 #include "button/keycode_p.h"
+#include "platform/errorreport_p.h"
 #include "platform/pointerwhereabouts_p.h"
 #include "platform/units_p.h"
 #include "skin/busyguard_p.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,8 +49,7 @@ void ctlButtonPrivate::tmr_focus_Timer()
 
 void ctlButtonPrivate::raiseError(int number, const QString& description)
 {
-    const QByteArray className = q.metaObject()->className();
-    qWarning("%s: error %d: %s", className.constData(), number, qUtf8Printable(description));
+    platform::warnRaisedError(q, number, description);
     emit q.errorRaised(number, description);
 }
 

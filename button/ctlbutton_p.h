@@ -10,11 +10,6 @@
 
 class CaptionLabel;
 
-namespace button {
-// The number of the error "Out of memory".
-inline constexpr int kErrOutOfMemory = 7;
-} // namespace button
-
 // What a button keeps for itself: its pictures and slice numbers, its face surface, the
 // hover poll and the label that measures its caption and holds its colours. Tests, the
 // galleries and benchmarks reach it through of().

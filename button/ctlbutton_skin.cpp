@@ -88,7 +88,8 @@ void ctlButton::ResizenSave(bool Save)
             } catch (const platform::RuntimeError& error) {
                 d->raiseError(error.number(), error.description());
             } catch (const std::bad_alloc&) {
-                d->raiseError(button::kErrOutOfMemory, tr("Out of memory"));
+                d->raiseError(platform::kErrOutOfMemory,
+                              platform::describeError(platform::kErrOutOfMemory));
             }
         }
     }

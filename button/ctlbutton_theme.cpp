@@ -69,7 +69,7 @@ bool ctlButton::applyThemeStyle(const QString& themeFile, int style)
         d->raiseError(error.number(), error.description());
         return false;
     } catch (const std::bad_alloc&) {
-        d->raiseError(button::kErrOutOfMemory,
+        d->raiseError(platform::kErrOutOfMemory,
                       tr("Out of memory loading the theme file %1").arg(themeFile));
         return false;
     }

@@ -117,10 +117,6 @@
         <translation>Die gespeicherten Eigenschaften bleiben unverändert: %1</translation>
     </message>
     <message>
-        <source>Out of memory</source>
-        <translation>Zu wenig Speicher</translation>
-    </message>
-    <message>
         <source>A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4</source>
         <translation>Eine Fläche von %1 × %2 Pixeln ist größer als die größte, die eine Schaltfläche erstellt (%3 × %4)</translation>
     </message>

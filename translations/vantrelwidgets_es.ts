@@ -117,10 +117,6 @@
         <translation>Las propiedades guardadas quedan como estaban: %1</translation>
     </message>
     <message>
-        <source>Out of memory</source>
-        <translation>Memoria insuficiente</translation>
-    </message>
-    <message>
         <source>A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4</source>
         <translation>Una cara de %1 × %2 píxeles es mayor que la más grande que crea un botón, %3 × %4</translation>
     </message>

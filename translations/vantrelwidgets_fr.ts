@@ -117,10 +117,6 @@
         <translation>Les propriétés enregistrées restent inchangées : %1</translation>
     </message>
     <message>
-        <source>Out of memory</source>
-        <translation>Mémoire insuffisante</translation>
-    </message>
-    <message>
         <source>A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4</source>
         <translation>Une face de %1 × %2 pixels dépasse la plus grande qu’un bouton construit, %3 × %4</translation>
     </message>

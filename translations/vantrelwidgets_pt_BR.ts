@@ -117,10 +117,6 @@
         <translation>As propriedades salvas ficam como estavam: %1</translation>
     </message>
     <message>
-        <source>Out of memory</source>
-        <translation>Memória insuficiente</translation>
-    </message>
-    <message>
         <source>A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4</source>
         <translation>Uma face de %1 × %2 pixels é maior que a maior que um botão cria, %3 × %4</translation>
     </message>

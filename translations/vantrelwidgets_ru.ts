@@ -117,10 +117,6 @@
         <translation>Сохранённые свойства оставлены без изменений: %1</translation>
     </message>
     <message>
-        <source>Out of memory</source>
-        <translation>Недостаточно памяти</translation>
-    </message>
-    <message>
         <source>A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4</source>
         <translation>Лицевая сторона %1 × %2 пикселей больше наибольшей, которую строит кнопка, — %3 × %4</translation>
     </message>

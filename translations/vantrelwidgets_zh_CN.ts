@@ -117,10 +117,6 @@
         <translation>保存的属性保持不变：%1</translation>
     </message>
     <message>
-        <source>Out of memory</source>
-        <translation>内存不足</translation>
-    </message>
-    <message>
         <source>A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4</source>
         <translation>%1 × %2 像素的按钮外观大于按钮能生成的最大尺寸 %3 × %4</translation>
     </message>
