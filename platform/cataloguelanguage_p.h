@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QString>
@@ -27,6 +28,19 @@ inline bool loadCatalogue(QTranslator& translator, const QString& name, const QS
             return true;
     }
     return false;
+}
+
+// Loads NAME's catalogue for the first of LANGUAGES that has one and installs it for the
+// application, which then owns it; returns it, or null where English or nothing was found.
+inline QTranslator* installCatalogue(const QString& name, const QString& folder,
+                                     const QStringList& languages)
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (loadCatalogue(*translator, name, folder, languages) &&
+        QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
 }
 
 } // namespace platform

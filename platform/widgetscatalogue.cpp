@@ -2,8 +2,6 @@
 
 #include "platform/cataloguelanguage_p.h"
 
-#include <QCoreApplication>
-
 // The catalogues are compiled into the library, so that an installed library and one in
 // the build tree find them alike.
 static void initialiseCatalogueResource()
@@ -18,13 +16,7 @@ const QString kWidgetsCatalogueFolder = QStringLiteral(":/vantrelwidgets/i18n");
 QTranslator* installWidgetsCatalogue(const QStringList& languages)
 {
     initialiseCatalogueResource();
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (loadCatalogue(*translator, QStringLiteral("vantrelwidgets"), kWidgetsCatalogueFolder,
-                      languages) &&
-        QCoreApplication::installTranslator(translator))
-        return translator;
-    delete translator;
-    return nullptr;
+    return installCatalogue(QStringLiteral("vantrelwidgets"), kWidgetsCatalogueFolder, languages);
 }
 
 } // namespace platform
