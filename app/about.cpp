@@ -32,7 +32,7 @@ about::about(QWidget* parent)
 about::about(desktop::Translucency translucency, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_translucency(translucency)
-    , m_card(QString::fromLatin1(artwork::kAboutCardFile))
+    , m_card(QString::fromLatin1(artwork::kAboutCardFile), &about::withTexts)
     , m_opaquePart(nonKeyPixels(m_card.forRatio(1.0)))
 {
     setWindowTitle(QStringLiteral("Form2"));
@@ -66,10 +66,7 @@ void about::paintEvent(QPaintEvent*)
     if (m_translucency == desktop::Translucency::PaintedAlpha)
         painter.setOpacity(kOpacity / 255.0);
     // The texts join the card before it is painted, so that they share its opacity.
-    const qreal ratio = devicePixelRatioF();
-    if (m_shownCard.isNull() || m_shownCard.devicePixelRatio() != ratio)
-        m_shownCard = withTexts(m_card.forRatio(ratio));
-    painter.drawImage(0, 0, m_shownCard);
+    painter.drawImage(0, 0, m_card.forRatio(devicePixelRatioF()));
 }
 
 QImage about::withTexts(QImage card)

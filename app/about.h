@@ -45,8 +45,7 @@ private:
     void makeLayered();
 
     const desktop::Translucency m_translucency;
-    ScreenArtwork m_card;
-    QImage m_shownCard;   // the card with its texts, for the last device pixel ratio painted
+    ScreenArtwork m_card; // with its texts
     QRegion m_opaquePart; // every logical pixel of the card that is not pure black
     bool m_pressed = false;
 };

@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "app/about.h"
+#include "app/backgroundwords.h"
 #include "app/centring.h"
 #include "app/controlrestore.h"
 #include "app/creditsline.h"
@@ -96,7 +97,7 @@ void endProgram()
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_background(QString::fromLatin1(artwork::kBackgroundFile))
+    , m_background(QString::fromLatin1(artwork::kBackgroundFile), &withBackgroundTexts)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString());

@@ -4,8 +4,9 @@
 
 namespace app {
 
-ScreenArtwork::ScreenArtwork(QString file)
+ScreenArtwork::ScreenArtwork(QString file, Dressing dressing)
     : m_file(std::move(file))
+    , m_dressing(std::move(dressing))
 {
 }
 
@@ -13,6 +14,8 @@ const QImage& ScreenArtwork::forRatio(qreal ratio)
 {
     if (ratio != m_ratio) {
         m_image = artwork::image(m_file, ratio);
+        if (m_dressing)
+            m_image = m_dressing(std::move(m_image));
         m_ratio = ratio;
     }
     return m_image;

@@ -3,7 +3,6 @@
 #include "resources/artworkfont.h"
 #include "resources/buttonskins.h"
 #include "resources/canvas.h"
-#include "resources/edition.h"
 #include "resources/handsetdrawing.h"
 
 #include <QLinearGradient>
@@ -15,8 +14,6 @@ namespace {
 
 constexpr int kWidth = kBackgroundWidth;
 
-const QColor kYellowText(255, 214, 40);
-const QColor kPaleText(200, 200, 204);
 const QColor kBlueTitle(24, 72, 160);
 
 QFont sans(int pixels, bool bold = false)
@@ -89,12 +86,8 @@ void drawTitleStrip(QPainter& painter)
     painter.setPen(QColor(20, 20, 22));
     painter.drawLine(r.bottomLeft(), r.bottomRight());
 
-    // The chat program's own small badge and title.
+    // The chat program's own small badge.
     drawRaisedBox(painter, QRectF(10, 8, 16, 16), QColor(60, 130, 200), 4.0);
-    painter.setPen(kPaleText);
-    painter.setFont(sans(12, true));
-    painter.drawText(QRect(32, 0, 300, r.height()), Qt::AlignVCenter,
-                     QStringLiteral("Vantrel Chat \u2013 Conversation"));
 
     using namespace painted;
     drawWindowButton(painter, kMinimiseGlyph, QColor(96, 96, 102));
@@ -117,12 +110,6 @@ void drawCreditStrip(QPainter& painter)
 {
     const QRect r = stripRect(kCreditStrip);
     painter.fillRect(r, QColor(26, 26, 28));
-    painter.setPen(kYellowText);
-    painter.setFont(sans(11, true));
-    painter.drawText(
-        r.adjusted(12, 0, -12, 0), Qt::AlignVCenter,
-        QStringLiteral("Keypad IC Finder %1 \u2022 drawn for handset repair benches")
-            .arg(QLatin1String(kFinderEdition)));
 }
 
 void drawLogo(QPainter& painter, const QRect& area)
@@ -160,16 +147,6 @@ void drawLogoPanel(QPainter& painter)
     const QRect r = stripRect(kLogoPanelStrip);
     fillVertical(painter, r, QColor(48, 48, 52), QColor(30, 30, 33));
     drawLogo(painter, painted::kLogo);
-    painter.setPen(QColor(235, 235, 235));
-    painter.setFont(artworkFont(QString::fromLatin1(kRounded), 20, true));
-    painter.drawText(QPoint(150, r.top() + 40), QStringLiteral("Handset Bench"));
-    painter.setPen(QColor(120, 200, 120));
-    painter.setFont(sans(11));
-    painter.drawText(QPoint(150, r.top() + 60),
-                     QStringLiteral("\u25CF Online \u2013 128 models on file"));
-    painter.setPen(QColor(150, 150, 156));
-    painter.drawText(QPoint(150, r.top() + 78),
-                     QStringLiteral("Type a model number to see its keypad IC"));
 }
 
 void drawTab(QPainter& painter, const QRect& tab, bool front)
@@ -238,10 +215,6 @@ void drawTitlePanel(QPainter& painter)
     painter.setFont(sans(52, true));
     painter.drawText(QRect(panel.left(), panel.top() + 16, panel.width(), 70), Qt::AlignCenter,
                      QStringLiteral("NOKIA"));
-    painter.setPen(QColor(40, 104, 200));
-    painter.setFont(sans(30, true));
-    painter.drawText(QRect(panel.left(), panel.top() + 88, panel.width(), 44), Qt::AlignCenter,
-                     QStringLiteral("Keypad IC Finder"));
 }
 
 void drawToolIcon(QPainter& painter, const QRect& box, const QString& glyph)
@@ -293,15 +266,6 @@ void drawForumBanner(QPainter& painter)
                       QColor(150, 156, 168));
     drawSliderPhone(painter, QRectF(banner.right() - 38, banner.top() + 4, 24, banner.height() - 8),
                     QColor(170, 40, 40));
-
-    painter.setPen(QColor(255, 255, 255));
-    painter.setFont(artworkFont(QString::fromLatin1(kRounded), 22, true));
-    painter.drawText(QRect(banner.left(), banner.top() + 4, banner.width(), 30), Qt::AlignCenter,
-                     QStringLiteral("GSM & CDMA Forum"));
-    painter.setPen(QColor(255, 214, 40));
-    painter.setFont(sans(11, true));
-    painter.drawText(QRect(banner.left(), banner.top() + 34, banner.width(), 20), Qt::AlignCenter,
-                     QStringLiteral("Repair tips, schematics and help"));
 }
 
 void drawMarqueeBar(QPainter& painter)
@@ -317,9 +281,6 @@ void drawBottomStrip(QPainter& painter)
     fillVertical(painter, r, QColor(52, 52, 56), QColor(34, 34, 37));
     painter.setPen(QColor(74, 74, 80));
     painter.drawLine(r.topLeft(), r.topRight());
-    painter.setPen(QColor(150, 150, 156));
-    painter.setFont(sans(10));
-    painter.drawText(r.adjusted(12, 0, 0, -1), Qt::AlignVCenter, QStringLiteral("Ready"));
     // A resize grip's dots at the far right.
     painter.setPen(QColor(110, 110, 116));
     for (int i = 0; i < 3; ++i) {

@@ -5,7 +5,8 @@
 #include <vector>
 
 // The main window's background: a dark-grey chat-program window whose painted parts lie
-// under the working controls.
+// under the working controls. Its words are not in the picture: the window paints them in
+// the user's language (backgroundtexts.h).
 namespace artwork {
 
 inline constexpr int kBackgroundWidth = 445;

@@ -86,6 +86,54 @@ Sin opciones, abre la ventana del buscador.</translation>
         <extracomment>The close button over the painted close glyph: keep a single X.</extracomment>
         <translation>X</translation>
     </message>
+    <message>
+        <source>Vantrel Chat – Conversation</source>
+        <extracomment>The title bar of the chat program the window is drawn as; &quot;Vantrel Chat&quot; is that program&apos;s name.</extracomment>
+        <translation>Vantrel Chat – Conversación</translation>
+    </message>
+    <message>
+        <source>Keypad IC Finder %1 • drawn for handset repair benches</source>
+        <extracomment>The line under the title bar; %1 is the version.</extracomment>
+        <translation>Busca IC de teclado %1 • hecho para talleres de reparación</translation>
+    </message>
+    <message>
+        <source>Handset Bench</source>
+        <extracomment>The name of the chat room beside the logo: a workbench where handsets are repaired.</extracomment>
+        <translation>Banco de reparación</translation>
+    </message>
+    <message numerus="yes">
+        <source>Online – %n models on file</source>
+        <extracomment>The chat room&apos;s status under its name; %n is the number of handset models the finder knows.</extracomment>
+        <translation>
+            <numerusform>En línea – %n modelo registrado</numerusform>
+            <numerusform>En línea – %n modelos registrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type a model number to see its keypad IC</source>
+        <extracomment>Under the status: what the user does with the model box.</extracomment>
+        <translation>Escriba un modelo para ver su IC de teclado</translation>
+    </message>
+    <message>
+        <source>Keypad IC Finder</source>
+        <extracomment>The program&apos;s title on the pale panel, under &quot;NOKIA&quot;.</extracomment>
+        <translation>Busca IC de teclado</translation>
+    </message>
+    <message>
+        <source>GSM &amp; CDMA Forum</source>
+        <extracomment>The headline of the forum banner.</extracomment>
+        <translation>Foro de GSM y CDMA</translation>
+    </message>
+    <message>
+        <source>Repair tips, schematics and help</source>
+        <extracomment>The forum banner&apos;s second line: what the forum offers.</extracomment>
+        <translation>Consejos de reparación, esquemas y ayuda</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <extracomment>The status bar at the bottom of the window: the program is idle.</extracomment>
+        <translation>Listo</translation>
+    </message>
 </context>
 <context>
     <name>StylesTool</name>

@@ -86,6 +86,54 @@ Sem opções, abre a janela do localizador.</translation>
         <extracomment>The close button over the painted close glyph: keep a single X.</extracomment>
         <translation>X</translation>
     </message>
+    <message>
+        <source>Vantrel Chat – Conversation</source>
+        <extracomment>The title bar of the chat program the window is drawn as; &quot;Vantrel Chat&quot; is that program&apos;s name.</extracomment>
+        <translation>Vantrel Chat – Conversa</translation>
+    </message>
+    <message>
+        <source>Keypad IC Finder %1 • drawn for handset repair benches</source>
+        <extracomment>The line under the title bar; %1 is the version.</extracomment>
+        <translation>Busca CI de teclado %1 • feito para bancadas de reparo</translation>
+    </message>
+    <message>
+        <source>Handset Bench</source>
+        <extracomment>The name of the chat room beside the logo: a workbench where handsets are repaired.</extracomment>
+        <translation>Bancada de celulares</translation>
+    </message>
+    <message numerus="yes">
+        <source>Online – %n models on file</source>
+        <extracomment>The chat room&apos;s status under its name; %n is the number of handset models the finder knows.</extracomment>
+        <translation>
+            <numerusform>Online – %n modelo cadastrado</numerusform>
+            <numerusform>Online – %n modelos cadastrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type a model number to see its keypad IC</source>
+        <extracomment>Under the status: what the user does with the model box.</extracomment>
+        <translation>Digite um modelo para ver seu CI de teclado</translation>
+    </message>
+    <message>
+        <source>Keypad IC Finder</source>
+        <extracomment>The program&apos;s title on the pale panel, under &quot;NOKIA&quot;.</extracomment>
+        <translation>Busca CI de teclado</translation>
+    </message>
+    <message>
+        <source>GSM &amp; CDMA Forum</source>
+        <extracomment>The headline of the forum banner.</extracomment>
+        <translation>Fórum de GSM e CDMA</translation>
+    </message>
+    <message>
+        <source>Repair tips, schematics and help</source>
+        <extracomment>The forum banner&apos;s second line: what the forum offers.</extracomment>
+        <translation>Dicas de reparo, esquemas e ajuda</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <extracomment>The status bar at the bottom of the window: the program is idle.</extracomment>
+        <translation>Pronto</translation>
+    </message>
 </context>
 <context>
     <name>StylesTool</name>

@@ -2,12 +2,14 @@
 #include "resources/aboutcard.h"
 #include "resources/artwork.h"
 #include "resources/background.h"
+#include "resources/backgroundtexts.h"
 #include "resources/handcursor.h"
 #include "resources/icpicture.h"
 #include "support/devicepixels.h"
 
 #include <QFontMetrics>
 #include <QtMath>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -115,6 +117,32 @@ TEST(Background, EveryPaintedPartLiesInsideItsStrip)
         }
         EXPECT_TRUE(found);
         EXPECT_TRUE(QRect(0, 0, 443, 568).contains(part)) << "outside the window";
+    }
+}
+
+// The rooms of the painted words keep clear of each other and of the painted faces under
+// the buttons, the logo, the tabs, the fields and the marquee, inside the window and each
+// inside one strip. The title panel and the forum banner hold words of their own.
+TEST(BackgroundTexts, RoomsLieApartInsideTheWindowAndOneStripEach)
+{
+    using namespace artwork::painted;
+    std::vector<QRect> taken{kMinimiseGlyph, kMaximiseGlyph, kCloseGlyph, kLogo,     kLeftTab,
+                             kRightTab,      kInputField,    kSendField,  kDropDown, kMarqueeWell};
+    const std::vector<artwork::PlacedText> placed = artwork::placedTexts({});
+    for (const artwork::PlacedText& text : placed) {
+        const QRect room = text.place.room;
+        SCOPED_TRACE(std::to_string(room.x()) + "," + std::to_string(room.y()));
+        EXPECT_TRUE(QRect(0, 0, 443, 568).contains(room)) << "outside the window";
+        for (const QRect& other : taken)
+            EXPECT_FALSE(room.intersects(other));
+        taken.push_back(room);
+        const auto strips = artwork::backgroundStrips();
+        EXPECT_EQ(std::count_if(strips.begin(), strips.end(),
+                                [&](const artwork::BackgroundStrip& strip) {
+                                    return room.intersects(
+                                        QRect(0, strip.top, 445, strip.bottom - strip.top));
+                                }),
+                  1);
     }
 }
 

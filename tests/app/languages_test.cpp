@@ -1,17 +1,23 @@
 // The finder in every language of its catalogues and in the pseudo-locale en_XA: every
-// caption fits its button and the invitation fits the model box, at the scale factor the
-// test runs with (ctest runs it at 1 and at 2).
+// caption fits its button, the invitation fits the model box and every painted word its
+// room on the background, at the scale factor the test runs with (ctest runs it at 1 and
+// at 2).
 #include "app/about.h"
+#include "app/backgroundwords.h"
 #include "app/modelbox.h"
 #include "button/ctlbutton_p.h"
-#include "finderwindow.h"
 #include "desktop/programcatalogue.h"
+#include "finderwindow.h"
 #include "platform/cataloguelanguage_p.h"
 #include "platform/runtimeerror.h"
 #include "platform/widgetscatalogue_p.h"
+#include "resources/background.h"
+#include "resources/canvas.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPainter>
+#include <QtMath>
 #include <VantrelWidgets/ctlbutton.h>
 
 namespace {
@@ -109,10 +115,70 @@ TEST_P(FinderInLanguage, EveryVisibleTextIsTranslated)
     EXPECT_NE(platform::describeError(platform::kErrOverflow), QLatin1String("Overflow"));
 }
 
+const auto kLanguageName = [](const auto& suite) {
+    return QString::fromLatin1(suite.param).remove(u'-').toStdString();
+};
+
 INSTANTIATE_TEST_SUITE_P(Catalogues, FinderInLanguage, ::testing::ValuesIn(kLanguages),
-                         [](const auto& suite) {
-                             return QString::fromLatin1(suite.param).remove(u'-').toStdString();
-                         });
+                         kLanguageName);
+
+// Where a text painted alone on a clear background left its ink, in device pixels.
+QRect inkOf(const artwork::PlacedText& placed, qreal ratio)
+{
+    QImage canvas = artwork::canvas({artwork::kBackgroundWidth, artwork::kBackgroundHeight},
+                                    QImage::Format_ARGB32_Premultiplied, ratio);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        artwork::drawBackgroundText(painter, placed);
+    }
+    QRect ink;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+QRect deviceRect(const QRect& logical, qreal ratio)
+{
+    return QRect(QPoint(qFloor(logical.left() * ratio), qFloor(logical.top() * ratio)),
+                 QPoint(qCeil((logical.right() + 1) * ratio) - 1,
+                        qCeil((logical.bottom() + 1) * ratio) - 1));
+}
+
+// English is in the list too: its words have fitted since the window was first drawn.
+class BackgroundInLanguage : public ::testing::TestWithParam<const char*> {
+protected:
+    Catalogues catalogues{QString::fromLatin1(GetParam())};
+};
+
+// No word is cut by, or runs over, what lies beside it: the window buttons, the logo, the
+// banner's phones, the resize grip or the next line.
+TEST_P(BackgroundInLanguage, EveryPaintedWordLiesInsideItsRoom)
+{
+    app::Form1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const qreal ratio = form.devicePixelRatioF();
+    for (const artwork::PlacedText& placed : artwork::placedTexts(app::backgroundTexts())) {
+        SCOPED_TRACE(placed.text.toStdString());
+        const QRect ink = inkOf(placed, ratio);
+        EXPECT_FALSE(ink.isEmpty());
+        const QRect room = deviceRect(placed.place.room, ratio);
+        EXPECT_TRUE(room.contains(ink)) << "ink " << ink.x() << "," << ink.y() << " " << ink.width()
+                                        << "x" << ink.height() << " in room " << room.x() << ","
+                                        << room.y() << " " << room.width() << "x" << room.height();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, BackgroundInLanguage,
+                         ::testing::Values("en", "de", "es", "fr", "pt-BR", "ru", "zh-CN", "en-XA"),
+                         kLanguageName);
 
 // The pseudo-locale lengthens every text by 40 %: what is not bracketed bypassed the
 // catalogues, and the window keeps its fixed size and its controls their places, with
@@ -142,6 +208,11 @@ TEST(PseudoLocale, EveryTextGoesThroughTheCataloguesAndTheWindowKeepsItsShape)
     EXPECT_TRUE(pseudo(modelBoxText(form)->text()));
     EXPECT_TRUE(pseudo(form.findChild<QWidget*>(QStringLiteral("Label1"))->accessibleName()));
     EXPECT_TRUE(pseudo(platform::describeError(platform::kErrOverflow)));
+    for (const artwork::PlacedText& placed : artwork::placedTexts(app::backgroundTexts())) {
+        // The status's lamp is a glyph of the picture.
+        const QString words = placed.text.mid(placed.text.indexOf(u'['));
+        EXPECT_TRUE(pseudo(words)) << qPrintable(placed.text);
+    }
     EXPECT_EQ(form.size(), QSize(443, 568));
 }
 

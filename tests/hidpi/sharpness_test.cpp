@@ -2,6 +2,7 @@
 // at the screen's resolution, bitmaps are enlarged without blur, and at ratio 1 the
 // window shows exactly the pixels it always has.
 #include "app/about.h"
+#include "app/backgroundwords.h"
 #include "app/finderwindow.h"
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
@@ -103,7 +104,8 @@ TEST_F(Sharpness, TheBackgroundsTypeIsDrawnAtTheDeviceResolution)
     const QImage shown = grabbed(*form);
     const QRect panel = artwork::painted::kTitlePanel;
     if (ratio() == 1.0) {
-        const QImage background = artwork::image(QString::fromLatin1(artwork::kBackgroundFile));
+        const QImage background =
+            app::withBackgroundTexts(artwork::image(QString::fromLatin1(artwork::kBackgroundFile)));
         EXPECT_EQ(shown.copy(panel), rgb(background.copy(panel)));
     }
     if (ratio() == 2.0) {

@@ -14,6 +14,24 @@
 
 namespace {
 
+// A text with plural forms gets the pseudo text in each form the catalogue it is written
+// from has, so that lrelease finds them all.
+void writePseudoTranslation(QXmlStreamReader& in, QXmlStreamWriter& out, const QString& text)
+{
+    int pluralForms = 0;
+    while (in.readNextStartElement()) {
+        if (in.name() == QLatin1String("numerusform"))
+            ++pluralForms;
+        in.skipCurrentElement();
+    }
+    out.writeStartElement(QStringLiteral("translation"));
+    if (pluralForms == 0)
+        out.writeCharacters(text);
+    for (int form = 0; form < pluralForms; ++form)
+        out.writeTextElement(QStringLiteral("numerusform"), text);
+    out.writeEndElement();
+}
+
 bool writePseudoCatalogue(QXmlStreamReader& in, QXmlStreamWriter& out)
 {
     QString source;
@@ -29,8 +47,7 @@ bool writePseudoCatalogue(QXmlStreamReader& in, QXmlStreamWriter& out)
             source = in.readElementText();
             out.writeTextElement(QStringLiteral("source"), source);
         } else if (in.isStartElement() && in.name() == QLatin1String("translation")) {
-            in.skipCurrentElement();
-            out.writeTextElement(QStringLiteral("translation"), pseudolocale::pseudoText(source));
+            writePseudoTranslation(in, out, pseudolocale::pseudoText(source));
         } else if (in.isStartDocument()) {
             out.writeStartDocument();
             out.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
