@@ -18,8 +18,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 #ifdef Q_OS_WIN
     // The offscreen platform on Windows has no faces but those registered here: the
-    // tests draw and measure text in the faces the finder carries, as it does.
+    // tests draw and measure text in the faces the finder carries, as it does, and
+    // Chinese in the face fontconfig gives on Linux (through Wine's drive Z:).
     app::addEmbeddedFonts();
+    QFontDatabase::addApplicationFont(QStringLiteral(VANTREL_TEST_CHINESE_FONT));
     // The font database is read here, before any test: on this platform it logs once
     // that Qt has no font folder, which a test recording warnings would take for its own.
     QFontDatabase::families();
