@@ -27,4 +27,9 @@ output=${output//$'\r'/}
 failed=0
 [ "$output" = "program done" ] || { echo "output: '$output', not 'program done'" >&2; failed=1; }
 [ "$status" = 3 ] || { echo "exit status $status, not the program's 3" >&2; failed=1; }
+
+# A caller whose input is closed still has the program run.
+status=0
+"$run" cmd /c exit 4 <&- || status=$?
+[ "$status" = 4 ] || { echo "with no input: exit status $status, not the program's 4" >&2; failed=1; }
 exit $failed
