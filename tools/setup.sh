@@ -33,10 +33,11 @@ packages+=(doxygen)
 # The Windows build: MinGW-w64, Debian's Qt source (unpacked by dpkg-source), Ninja,
 # GoogleTest's sources, Wine to run the tests and NSIS to pack the installer; the Wine
 # script drives the programs on a virtual screen. The native build that draws the
-# pictures is configured as for the tests.
+# pictures is configured as for the tests; the tests under Wine draw Chinese in the
+# Chinese face of the Linux tests.
 [ "$mode" = windows ] && packages+=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils ninja-build
                                     googletest wine wine64 nsis xvfb xdotool x11-utils imagemagick
-                                    libgtest-dev libgmock-dev libbenchmark-dev)
+                                    libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei)
 # The tests queue input in Qt's window system queue, whose header comes with Qt's private headers.
 [ "$mode" = test ] && packages+=(qt6-base-private-dev designer-qt6)
 

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QtMath>
 #include <VantrelWidgets/ctlbutton.h>
+#include <algorithm>
 
 namespace {
 
@@ -100,6 +101,30 @@ TEST_P(FinderInLanguage, AboutCardTextsFitTheCard)
                   artwork::kAboutCreditWidth)
             << qPrintable(line);
     EXPECT_NE(texts.title, QLatin1String("Keypad IC Finder 1.0"));
+}
+
+// Whether every character of the text has a glyph in the font or its fallbacks.
+bool hasGlyphsFor(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(),
+                       [&metrics](uint character) { return metrics.inFontUcs4(character); });
+}
+
+// A character without a glyph is drawn and measured as a box, which would make the fits
+// above say nothing: every text they measure has its glyphs.
+TEST_P(FinderInLanguage, EveryMeasuredTextHasItsGlyphs)
+{
+    for (const ctlButton* button : buttons(*form))
+        EXPECT_TRUE(hasGlyphsFor(button->Font(), button->Caption()))
+            << qPrintable(button->Caption());
+    const QLineEdit* edit = modelBoxText(*form);
+    EXPECT_TRUE(hasGlyphsFor(edit->font(), edit->text())) << qPrintable(edit->text());
+    const artwork::AboutCardTexts texts = app::about::cardTexts();
+    EXPECT_TRUE(hasGlyphsFor(artwork::aboutTitleFont(), texts.title)) << qPrintable(texts.title);
+    for (const QString& line : texts.credits)
+        EXPECT_TRUE(hasGlyphsFor(artwork::aboutCreditFont(), line)) << qPrintable(line);
 }
 
 // English captions left in another language went past the catalogue; "X" is the close
