@@ -56,6 +56,13 @@ trap 'end_virtual_screen; "$wineserver" -k 2>/dev/null || true' EXIT
 rm -rf "$WINEPREFIX"
 from=$SECONDS
 "$wine" wineboot -i >/dev/null 2>&1
+# Wine hands the windows it shows to the X window manager and, when one closes, waits for
+# the manager to take it off the screen before going on. The virtual screen runs no
+# manager, so each wait ran to Wine's timeout (2 s) with the closed window still on the
+# screen, taking the clicks meant for the window under it. Wine is told that nothing
+# manages its windows here, so it maps and unmaps them itself, as Windows does.
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+"$wineserver" -w
 echo "a fresh Wine prefix in $((SECONDS - from)) s"
 drive_c=$WINEPREFIX/drive_c
 install_dir='C:\Program Files\Vantrel Trial'
