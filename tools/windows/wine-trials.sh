@@ -3,7 +3,8 @@
 # a fresh Wine prefix:
 #   - the installer installs silently (/S /D=DIR) into a folder with a space in its name,
 #     and no DLL the programs load is missing;
-#   - "vantrel.exe --lookup 6230" prints what the Linux build prints;
+#   - "vantrel.exe --lookup 6230" prints what the Linux build prints, byte for byte, and the
+#     three programs' --help the same;
 #   - the finder opens at 443 x 568, shows the right IC picture for a model typed right
 #     after start, opens and closes the about card, and ends with one quick click on Exit,
 #     then, started again, on X;
@@ -16,8 +17,8 @@
 #   tools/windows/wine-trials.sh [BUILD-FOLDER] [OUTPUT-FOLDER] [DISPLAY-NUMBER]
 #
 # BUILD-FOLDER defaults to build/windows (packed with cpack --preset windows), the output
-# folder to shots/windows. The Linux program build/default/app/vantrel gives the expected
-# --lookup answer. Needs wine, xvfb, xdotool, x11-utils and imagemagick.
+# folder to shots/windows. The Linux programs of build/default give the expected answers to
+# --lookup and --help. Needs wine, xvfb, xdotool, x11-utils and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -92,16 +93,31 @@ entry=$(start_menu_entry)
 if [ -n "$entry" ]; then echo "Start-menu entry: ${entry#"$drive_c"/}"; else fail "no Start-menu entry"; fi
 
 # A missing DLL shows as an error of Wine's loader.
-lookup=$(WINEDEBUG=err+module "$wine" "$bin\\vantrel.exe" --lookup 6230 2>"$scratch/loader.txt")
+# The answers are compared as files, byte for byte, line ends and the last one included.
+WINEDEBUG=err+module "$wine" "$bin\\vantrel.exe" --lookup 6230 >"$scratch/lookup.txt" 2>"$scratch/loader.txt"
 if grep -q "err:module" "$scratch/loader.txt"; then
   fail "missing DLLs: $(grep err:module "$scratch/loader.txt" | head -n 3)"
 fi
-expected=$("$linux_program" --lookup 6230)
-if [ "$lookup" = "$expected" ]; then
-  echo "vantrel.exe --lookup 6230 prints what the Linux build prints"
+"$linux_program" --lookup 6230 >"$scratch/expected.txt"
+if cmp -s "$scratch/lookup.txt" "$scratch/expected.txt"; then
+  echo "vantrel.exe --lookup 6230 prints the $(wc -c <"$scratch/expected.txt") bytes the Linux build prints"
 else
-  fail "vantrel.exe --lookup 6230 printed $(printf %q "$lookup"), Linux prints $(printf %q "$expected")"
+  fail "vantrel.exe --lookup 6230 printed $(od -c "$scratch/lookup.txt" | head -n 3), Linux prints $(od -c "$scratch/expected.txt" | head -n 3)"
 fi
+
+# Each program answers --help as on Linux, and the other two load their DLLs too.
+for program in vantrel:app/vantrel vantrel-styles:app/vantrel-styles xbn:programs/xbn/xbn; do
+  name=${program%%:*}
+  WINEDEBUG=err+module "$wine" "$bin\\$name.exe" --help >"$scratch/help.txt" 2>"$scratch/loader.txt" || true
+  if grep -q "err:module" "$scratch/loader.txt"; then
+    fail "$name.exe misses DLLs: $(grep err:module "$scratch/loader.txt" | head -n 3)"
+  fi
+  if cmp -s "$scratch/help.txt" <("build/default/${program#*:}" --help); then
+    echo "$name.exe --help prints what the Linux build prints"
+  else
+    fail "$name.exe --help differs from the Linux build's: $(diff <("build/default/${program#*:}" --help) "$scratch/help.txt" | head -n 4)"
+  fi
+done
 
 # The IC picture area (16, 216 in the window, 416 x 153) against the build's own picture.
 shows_picture() {
