@@ -136,17 +136,24 @@ start_finder() {
   locate_window
 }
 
-# Types the model at once and waits up to 5 s for the group's picture.
-type_and_expect() {
-  local model=$1 group=$2 shot=$3 _
-  xdotool windowfocus --sync "$window"
-  xdotool type "$model"
+# Waits up to 5 s for the group's picture; WHAT names the input that should show it.
+expect_picture() {
+  local what=$1 group=$2 shot=$3 _
   for _ in $(seq 50); do
-    if shows_picture "$group" "$shot"; then echo "typing $model shows the group $group picture"; return; fi
+    if shows_picture "$group" "$shot"; then echo "$what shows the group $group picture"; return; fi
     sleep 0.1
   done
-  fail "typing $model does not show the group $group picture"
+  fail "$what does not show the group $group picture"
 }
+
+# Types the model at once and expects the group's picture.
+type_and_expect() {
+  xdotool windowfocus --sync "$window"
+  xdotool type "$1"
+  expect_picture "typing $1" "$2" "$3"
+}
+
+card_shown() { xdotool search --onlyvisible --name '^Form2' >/dev/null; }
 
 # One quick click (press and release with no pause); the program must end within 5 s.
 click_ends() {
@@ -168,9 +175,7 @@ if start_finder; then
   [ "$w" = 443 ] && [ "$h" = 568 ] || fail "the window is ${w}x${h}, not 443x568"
   type_and_expect 6230i 4 "$out/1-typed-6230i.png"
   xdotool key --window "$window" BackSpace
-  sleep 0.5
-  if shows_picture 1 "$out/2-6230.png"; then echo "6230 shows the group 1 picture"
-  else fail "6230 does not show the group 1 picture"; fi
+  expect_picture "a backspace to 6230" 1 "$out/2-6230.png"
 
   xdotool mousemove --window "$window" 296 395 click 1
   card=$(timeout 10 xdotool search --sync --onlyvisible --name '^Form2' | head -n 1 || true)
@@ -179,9 +184,9 @@ if start_finder; then
   if [ -n "$card" ]; then
     echo "the about card opens"
     xdotool mousemove $((screen_w / 2)) $((screen_h / 2)) click 1
-    sleep 1
+    for _ in $(seq 50); do card_shown || break; sleep 0.1; done
     import -window root "$out/4-about-closed.png"
-    if xdotool search --onlyvisible --name '^Form2' >/dev/null; then
+    if card_shown; then
       fail "a click on the about card does not close it"
     else
       echo "a click on the about card closes it"
