@@ -10,7 +10,7 @@
 
 #ifdef Q_OS_WIN
 #include "app/embeddedfonts.h"
-#include "app/parentconsole.h"
+#include "desktop/parentconsole.h"
 #endif
 
 namespace {
@@ -22,7 +22,7 @@ std::optional<int> answerFromTerminal(int& argc, char** argv)
     if (argc <= 1)
         return std::nullopt;
 #ifdef Q_OS_WIN
-    app::useParentConsole();
+    desktop::useParentConsole();
 #endif
     QCoreApplication application(argc, argv);
     desktop::installProgramCatalogues();

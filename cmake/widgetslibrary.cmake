@@ -66,6 +66,9 @@ target_link_libraries(vantrel_widgets_internal PUBLIC Qt6::Core Qt6::Gui Qt6::Wi
 # cannot satisfy. The tree's own users of the public headers therefore refer to them
 # plainly: the archive resolves them in the tests, and the linker's automatic import
 # resolves them against the DLL in the programs. Users of an installation import them.
+# Resolved that way, a function's address taken in a program is that of the program's
+# import stub, not of the function in the DLL: such parts connect to the controls' signals
+# through Qt's own (QAbstractButton::clicked), whose addresses are imported, or by name.
 if(WIN32)
   set_target_properties(VantrelWidgets PROPERTIES PREFIX "" IMPORT_PREFIX "")
   target_compile_definitions(vantrel_widgets_internal INTERFACE VANTRELWIDGETS_STATIC_DEFINE)

@@ -59,10 +59,10 @@ fi
 
 jobs=$(nproc)
 if [ "$mode" = windows ]; then
-  # The pictures and themes are drawn by a native build's programs; the Linux finder
-  # gives the Wine script its expected answers.
+  # The pictures and themes are drawn by a native build's programs; the Linux programs
+  # give the Wine script its expected answers.
   cmake --preset default >/dev/null
-  cmake --build --preset default -j "$jobs" --target vantrel_host_tools vantrel
+  cmake --build --preset default -j "$jobs" --target vantrel_host_tools vantrel vantrel-styles
   JOBS=$jobs tools/windows/build-qt.sh
   CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs exec cmake --workflow --preset windows
 fi

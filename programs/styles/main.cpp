@@ -12,7 +12,7 @@
 #include <optional>
 
 #ifdef Q_OS_WIN
-#include "app/parentconsole.h"
+#include "desktop/parentconsole.h"
 #endif
 
 namespace {
@@ -28,7 +28,7 @@ Options parseCommandLine(int argc, char** argv)
 {
 #ifdef Q_OS_WIN
     if (argc > 1)
-        app::useParentConsole();
+        desktop::useParentConsole();
 #endif
     QCoreApplication core(argc, argv);
     desktop::installProgramCatalogues();

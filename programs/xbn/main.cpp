@@ -8,13 +8,13 @@
 #include <cstdio>
 
 #ifdef Q_OS_WIN
-#include "app/parentconsole.h"
+#include "desktop/parentconsole.h"
 #endif
 
 int main(int argc, char** argv)
 {
 #ifdef Q_OS_WIN
-    app::useParentConsole();
+    desktop::useParentConsole();
 #endif
     // The tool needs no display: pictures are decoded and drawn in memory.
     QCoreApplication app(argc, argv);

@@ -3,7 +3,8 @@
 # a fresh Wine prefix:
 #   - the installer installs silently (/S /D=DIR) into a folder with a space in its name,
 #     and no DLL the programs load is missing;
-#   - "vantrel.exe --lookup 6230" prints what the Linux build prints;
+#   - "vantrel.exe --lookup 6230" prints what the Linux build prints, byte for byte, and the
+#     three programs' --help the same;
 #   - the finder opens at 443 x 568, shows the right IC picture for a model typed right
 #     after start, opens and closes the about card, and ends with one quick click on Exit,
 #     then, started again, on X;
@@ -16,8 +17,8 @@
 #   tools/windows/wine-trials.sh [BUILD-FOLDER] [OUTPUT-FOLDER] [DISPLAY-NUMBER]
 #
 # BUILD-FOLDER defaults to build/windows (packed with cpack --preset windows), the output
-# folder to shots/windows. The Linux program build/default/app/vantrel gives the expected
-# --lookup answer. Needs wine, xvfb, xdotool, x11-utils and imagemagick.
+# folder to shots/windows. The Linux programs of build/default give the expected answers to
+# --lookup and --help. Needs wine, xvfb, xdotool, x11-utils and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -56,6 +57,13 @@ trap 'end_virtual_screen; "$wineserver" -k 2>/dev/null || true' EXIT
 rm -rf "$WINEPREFIX"
 from=$SECONDS
 "$wine" wineboot -i >/dev/null 2>&1
+# Wine hands the windows it shows to the X window manager and, when one closes, waits for
+# the manager to take it off the screen before going on. The virtual screen runs no
+# manager, so each wait ran to Wine's timeout (2 s) with the closed window still on the
+# screen, taking the clicks meant for the window under it. Wine is told that nothing
+# manages its windows here, so it maps and unmaps them itself, as Windows does.
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+"$wineserver" -w
 echo "a fresh Wine prefix in $((SECONDS - from)) s"
 drive_c=$WINEPREFIX/drive_c
 install_dir='C:\Program Files\Vantrel Trial'
@@ -85,16 +93,31 @@ entry=$(start_menu_entry)
 if [ -n "$entry" ]; then echo "Start-menu entry: ${entry#"$drive_c"/}"; else fail "no Start-menu entry"; fi
 
 # A missing DLL shows as an error of Wine's loader.
-lookup=$(WINEDEBUG=err+module "$wine" "$bin\\vantrel.exe" --lookup 6230 2>"$scratch/loader.txt")
+# The answers are compared as files, byte for byte, line ends and the last one included.
+WINEDEBUG=err+module "$wine" "$bin\\vantrel.exe" --lookup 6230 >"$scratch/lookup.txt" 2>"$scratch/loader.txt"
 if grep -q "err:module" "$scratch/loader.txt"; then
   fail "missing DLLs: $(grep err:module "$scratch/loader.txt" | head -n 3)"
 fi
-expected=$("$linux_program" --lookup 6230)
-if [ "$lookup" = "$expected" ]; then
-  echo "vantrel.exe --lookup 6230 prints what the Linux build prints"
+"$linux_program" --lookup 6230 >"$scratch/expected.txt"
+if cmp -s "$scratch/lookup.txt" "$scratch/expected.txt"; then
+  echo "vantrel.exe --lookup 6230 prints the $(wc -c <"$scratch/expected.txt") bytes the Linux build prints"
 else
-  fail "vantrel.exe --lookup 6230 printed $(printf %q "$lookup"), Linux prints $(printf %q "$expected")"
+  fail "vantrel.exe --lookup 6230 printed $(od -c "$scratch/lookup.txt" | head -n 3), Linux prints $(od -c "$scratch/expected.txt" | head -n 3)"
 fi
+
+# Each program answers --help as on Linux, and the other two load their DLLs too.
+for program in vantrel:app/vantrel vantrel-styles:app/vantrel-styles xbn:programs/xbn/xbn; do
+  name=${program%%:*}
+  WINEDEBUG=err+module "$wine" "$bin\\$name.exe" --help >"$scratch/help.txt" 2>"$scratch/loader.txt" || true
+  if grep -q "err:module" "$scratch/loader.txt"; then
+    fail "$name.exe misses DLLs: $(grep err:module "$scratch/loader.txt" | head -n 3)"
+  fi
+  if cmp -s "$scratch/help.txt" <("build/default/${program#*:}" --help); then
+    echo "$name.exe --help prints what the Linux build prints"
+  else
+    fail "$name.exe --help differs from the Linux build's: $(diff <("build/default/${program#*:}" --help) "$scratch/help.txt" | head -n 4)"
+  fi
+done
 
 # The IC picture area (16, 216 in the window, 416 x 153) against the build's own picture.
 shows_picture() {
@@ -113,17 +136,24 @@ start_finder() {
   locate_window
 }
 
-# Types the model at once and waits up to 5 s for the group's picture.
-type_and_expect() {
-  local model=$1 group=$2 shot=$3 _
-  xdotool windowfocus --sync "$window"
-  xdotool type "$model"
+# Waits up to 5 s for the group's picture; WHAT names the input that should show it.
+expect_picture() {
+  local what=$1 group=$2 shot=$3 _
   for _ in $(seq 50); do
-    if shows_picture "$group" "$shot"; then echo "typing $model shows the group $group picture"; return; fi
+    if shows_picture "$group" "$shot"; then echo "$what shows the group $group picture"; return; fi
     sleep 0.1
   done
-  fail "typing $model does not show the group $group picture"
+  fail "$what does not show the group $group picture"
 }
+
+# Types the model at once and expects the group's picture.
+type_and_expect() {
+  xdotool windowfocus --sync "$window"
+  xdotool type "$1"
+  expect_picture "typing $1" "$2" "$3"
+}
+
+card_shown() { xdotool search --onlyvisible --name '^Form2' >/dev/null; }
 
 # One quick click (press and release with no pause); the program must end within 5 s.
 click_ends() {
@@ -145,9 +175,7 @@ if start_finder; then
   [ "$w" = 443 ] && [ "$h" = 568 ] || fail "the window is ${w}x${h}, not 443x568"
   type_and_expect 6230i 4 "$out/1-typed-6230i.png"
   xdotool key --window "$window" BackSpace
-  sleep 0.5
-  if shows_picture 1 "$out/2-6230.png"; then echo "6230 shows the group 1 picture"
-  else fail "6230 does not show the group 1 picture"; fi
+  expect_picture "a backspace to 6230" 1 "$out/2-6230.png"
 
   xdotool mousemove --window "$window" 296 395 click 1
   card=$(timeout 10 xdotool search --sync --onlyvisible --name '^Form2' | head -n 1 || true)
@@ -156,9 +184,9 @@ if start_finder; then
   if [ -n "$card" ]; then
     echo "the about card opens"
     xdotool mousemove $((screen_w / 2)) $((screen_h / 2)) click 1
-    sleep 1
+    for _ in $(seq 50); do card_shown || break; sleep 0.1; done
     import -window root "$out/4-about-closed.png"
-    if xdotool search --onlyvisible --name '^Form2' >/dev/null; then
+    if card_shown; then
       fail "a click on the about card does not close it"
     else
       echo "a click on the about card closes it"

@@ -1,11 +1,11 @@
-#include "app/parentconsole.h"
+#include "desktop/parentconsole.h"
 
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
-namespace app {
+namespace desktop {
 namespace {
 
 bool leadsSomewhere(DWORD stream)
@@ -36,4 +36,4 @@ void useParentConsole()
     _setmode(_fileno(stderr), _O_BINARY);
 }
 
-} // namespace app
+} // namespace desktop

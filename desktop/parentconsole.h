@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace desktop {
 
 // A windowed Windows program starts without a console, so its answers on the command line
 // would go nowhere. This connects standard output and standard error to the console of the
@@ -8,4 +8,4 @@ namespace app {
 // way they then write the same bytes as on Linux: a line ends with "\n", not "\r\n".
 void useParentConsole();
 
-} // namespace app
+} // namespace desktop
