@@ -23,8 +23,9 @@ set(CPACK_PACKAGE_FILE_NAME vantrel-${win64_suffix})
 set(CPACK_INSTALL_CMAKE_PROJECTS
     ${CMAKE_BINARY_DIR} Vantrel vantrel /
     ${CMAKE_BINARY_DIR} Vantrel libraries /)
-# The portable archive unpacks into one folder named as the archive.
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+# The portable archive unpacks into one folder named as the archive; cpack reads the
+# setting per generator, as NSIS refuses it.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/windowsgenerators.cmake)
 
 # The same folder and uninstall entry for every version, so that a newer installer finds
 # the older installation and removes it first (silently with /S). The uninstaller removes
