@@ -1,5 +1,4 @@
 // Drawing a button's face: the state picture (or a plain bevel), then picture and caption.
-#include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
 #include "button/facelayout_p.h"
@@ -36,8 +35,9 @@ void ctlButton::Draw(bool Down, std::int16_t lngState)
         Down = true;
         lngState = 2;
     }
+    if (!d->waitForOtherSkinOperation("Draw"))
+        return;
     try {
-        basGeneral::WaitWhileBusy(2, false, QStringLiteral("Draw"));
         {
             // The flag is released on every way out, so that a face that fails to draw
             // does not make every later guarded entry wait its full time.
@@ -104,9 +104,9 @@ void ctlButton::ComposeFace(bool Down)
         picH = platform::twipsFromHimetric(picture.himetricHeight());
     }
 
-    d->surface.setForeColour(isEnabled() ? d->demo_caption->foreColour() : kDisabledText);
-    d->surface.setBackColour(d->demo_caption->backColour());
-    d->surface.setFont(faceFont(d->demo_caption->font()));
+    d->surface.setForeColour(isEnabled() ? d->demo_caption.foreColour() : kDisabledText);
+    d->surface.setBackColour(d->demo_caption.backColour());
+    d->surface.setFont(faceFont(d->demo_caption.font()));
 
     if (d->HasPicture)
         growToPicture(picW, picH);
@@ -114,8 +114,8 @@ void ctlButton::ComposeFace(bool Down)
     const button::FaceInput input{widthTwips(), heightTwips(), d->HasPicture,
                                   picW,         picH,          button::withoutMnemonic(text()),
                                   Down};
-    const button::FaceLayout layout = button::layoutFace(
-        input, [this](const QString& text) { return QSizeF(d->demo_caption->extentTwips(text)); });
+    const button::FaceLayout layout = d->faceLayouts.layout(
+        input, [this](const QString& text) { return QSizeF(d->demo_caption.extentTwips(text)); });
     if (bitmap)
         d->surface.copyKeyed(*bitmap, layout.pictureSize, layout.pictureAt, bitmap->pixel(0, 0));
     d->surface.setCurrentPosition(layout.captionAt);

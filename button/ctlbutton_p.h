@@ -1,21 +1,21 @@
 #pragma once
 
+#include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
+#include "button/facelayoutcache_p.h"
+#include "button/pointerwatch_p.h"
 #include "platform/drawingsurface_p.h"
-#include "platform/timer_p.h"
 
 #include <QImage>
 #include <array>
 #include <functional>
-
-class CaptionLabel;
 
 // What a button keeps for itself: its pictures and slice numbers, its face surface, the
 // hover poll and the label that measures its caption and holds its colours. Tests, the
 // galleries and benchmarks reach it through of().
 struct ctlButtonPrivate {
     // Which widget lies under the pointer; the hover face ends when it is another one.
-    using PointerQuery = std::function<QWidget*()>;
+    using PointerQuery = PointerWatch::PointerQuery;
 
     explicit ctlButtonPrivate(ctlButton& button)
         : q(button)
@@ -27,14 +27,27 @@ struct ctlButtonPrivate {
 
     // Replaces the question the hover poll asks; an empty function restores the default,
     // the widget at the pointer's position.
-    void setPointerQuery(PointerQuery query);
+    void setPointerQuery(PointerQuery query) { pointerWatch->setPointerQuery(std::move(query)); }
     // Whether the hover poll, tmr_focus, is running.
-    bool isPolling() const;
+    bool isPolling() const { return pointerWatch->isPolling(); }
     // The face as last drawn, in logical pixels.
     const QImage& face() const { return surface.image(); }
     // A tick of the hover poll, every 50 ms: when the pointer is over another widget, the
     // button draws its normal face and stops the poll.
-    void tmr_focus_Timer();
+    void tmr_focus_Timer() { pointerWatch->tmr_focus_Timer(); }
+
+    // The caption font: the label measures in it, and the faces laid out in another font
+    // are forgotten.
+    void setCaptionFont(const QFont& font);
+
+    // The busy guard of Draw, SetSkin and ResizenSave. None of them runs events any more,
+    // so no other skin operation of the library is half done while one of them starts;
+    // only a program's SubBusyScope can hold SubBusy then. With the flag clear the guard
+    // has nothing to wait for and returns without running events, so that setters, draws
+    // and resizes open no nested event loop. With the flag held it waits as the guard
+    // does, running events, which may delete the button: the result says whether the
+    // button is still there.
+    bool waitForOtherSkinOperation(const char* callerName);
 
     // Reports a refused value or a failed operation: errorRaised and a warning.
     void raiseError(int number, const QString& description);
@@ -71,10 +84,11 @@ struct ctlButtonPrivate {
     // The own enabled flag and colours last seen, to tell what a change event changed.
     bool lastEnabled = true;
 
-    CaptionLabel* demo_caption = nullptr;
-    platform::Timer* tmr_focus = nullptr;
+    CaptionLabel demo_caption;
+    button::FaceLayoutCache faceLayouts;
+    // Ends the hover face when the pointer has left.
+    PointerWatch* pointerWatch = nullptr;
     platform::DrawingSurface surface;
     QString shownCaption;
     ButtonHost* host = nullptr;
-    PointerQuery pointerQuery;
 };

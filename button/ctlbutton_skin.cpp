@@ -1,16 +1,15 @@
 // Installing a skin and rebuilding the state pictures at the button's size.
 #include "button/buttonhost.h"
-#include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
 #include "button/skincords_p.h"
-#include "platform/eventpump_p.h"
 #include "platform/runtimeerror.h"
 #include "platform/units_p.h"
 #include "skin/busyguard_p.h"
 #include "skin/stretchskin_p.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <new>
 
@@ -42,7 +41,9 @@ void ctlButton::SetSkin(const platform::PicturePtr& stdState1,
             return;
         }
     }
-    basGeneral::WaitWhileBusy(2, false, QStringLiteral("SetSkin"));
+    const QPointer<ctlButton> alive(this);
+    if (!d->waitForOtherSkinOperation("SetSkin"))
+        return;
     {
         basGeneral::BusyScope busy(basGeneral::SubBusy);
         if (!stdState1)
@@ -68,18 +69,20 @@ void ctlButton::SetSkin(const platform::PicturePtr& stdState1,
     // Pictures read from a stored set are already at the stored size.
     if (!InControlCall)
         ResizenSave(true);
-    Draw(false, 0);
-    updateGeometry();
+    if (alive)
+        Draw(false, 0);
+    if (alive)
+        updateGeometry();
 }
 
 void ctlButton::ResizenSave(bool Save)
 {
-    basGeneral::WaitWhileBusy(2, false, QStringLiteral("Resizensave"));
+    if (!d->waitForOtherSkinOperation("Resizensave"))
+        return;
     StatePictures rebuilt;
     QString cords;
     {
         basGeneral::BusyScope busy(basGeneral::SubBusy);
-        platform::pumpEvents();
         if (d->PicState1) {
             try {
                 cords = button::resizedSkinCords(d->Skin_Cords, float(widthTwips()),
@@ -125,7 +128,7 @@ ctlButton::StatePictures ctlButton::rebuildStatePictures(const QString& cords)
                 .arg(largest.height()));
     const StatePictures shown{d->PicState1, d->PicState2, d->PicState3};
     const StatePictures& sources = d->unstretched.present() ? d->unstretched.pictures : shown;
-    d->surface.setBackColour(d->demo_caption->backColour());
+    d->surface.setBackColour(d->demo_caption.backColour());
     d->surface.setSize(pixels);
     d->surface.setPicture(nullptr);
     StatePictures rebuilt;
