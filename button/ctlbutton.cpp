@@ -110,17 +110,17 @@ bool ctlButton::ToolbarMode() const
 
 const platform::PicturePtr& ctlButton::PicState1() const
 {
-    return d->PicState1;
+    return d->statePicture(1);
 }
 
 const platform::PicturePtr& ctlButton::PicState2() const
 {
-    return d->PicState2;
+    return d->statePicture(2);
 }
 
 const platform::PicturePtr& ctlButton::PicState3() const
 {
-    return d->PicState3;
+    return d->statePicture(3);
 }
 
 const QString& ctlButton::Skin_Cords() const

@@ -336,7 +336,6 @@ private:
     friend struct ctlButtonPrivate;
     // The three state pictures of one rebuild, committed only when all three are done.
     using StatePictures = std::array<platform::PicturePtr, 3>;
-    VANTRELWIDGETS_NO_EXPORT StatePictures rebuildStatePictures(const QString& cords);
     VANTRELWIDGETS_NO_EXPORT void ComposeFace(bool Down);
     VANTRELWIDGETS_NO_EXPORT void drawStateFace(bool Down, std::int16_t lngState);
     VANTRELWIDGETS_NO_EXPORT void drawBevel(bool Down);

@@ -65,11 +65,11 @@ void ctlButton::drawStateFace(bool Down, std::int16_t lngState)
     switch (lngState) {
     case 1:
         d->FaceState = 1;
-        d->surface.setPicture(d->PicState2);
+        d->surface.setPicture(d->statePicture(2));
         break;
     case 2:
         d->FaceState = 2;
-        d->surface.setPicture(d->PicState3);
+        d->surface.setPicture(d->statePicture(3));
         break;
     default:
         d->FaceState = 0;

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <array>
 #include <functional>
+#include <optional>
 
 // What a button keeps for itself: its pictures and slice numbers, its face surface, the
 // hover poll and the label that measures its caption and holds its colours. Tests, the
@@ -60,10 +61,38 @@ struct ctlButtonPrivate {
         bool present() const { return pictures[0] != nullptr; }
     };
 
+    // A state picture that waits to be stretched: what a rebuild would stretch it from,
+    // and with which slice numbers and background colour.
+    struct PendingStretch {
+        platform::PicturePtr source;
+        QString cords;
+        int state = 1;
+        platform::ColourValue background = platform::kButtonFace;
+    };
+
+    // The state picture of state 1 (normal), 2 (hover) or 3 (pressed). A rebuild stretches
+    // the normal picture at once, as the face shows it next; the hover and pressed pictures
+    // wait until they are first shown, written or asked for, and are then stretched
+    // exactly as the rebuild would have stretched them. A button that is never hovered or
+    // pressed at a size holds one stretched picture instead of three.
+    const platform::PicturePtr& statePicture(int state);
+    void setStatePicture(int state, platform::PicturePtr picture);
+    // Stretches the three state pictures for cords: the normal one at once, which is
+    // returned, the others when they are needed. Nothing changes until commitRebuild.
+    struct Rebuild {
+        platform::PicturePtr normal;
+        std::array<std::optional<PendingStretch>, 3> stretches;
+    };
+    Rebuild rebuild(const QString& cords);
+    void commitRebuild(Rebuild& rebuilt);
+    static platform::PicturePtr stretched(const PendingStretch& stretch);
+    platform::PicturePtr& statePictureSlot(int state);
+
     ctlButton& q;
     platform::PicturePtr PicState1;
     platform::PicturePtr PicState2;
     platform::PicturePtr PicState3;
+    std::array<std::optional<PendingStretch>, 3> pendingStretches;
     QString Skin_Cords;
     Skin unstretched;
     platform::PicturePtr ButtonPicture = std::make_shared<platform::Picture>();

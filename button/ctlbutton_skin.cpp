@@ -53,9 +53,9 @@ void ctlButton::SetSkin(const platform::PicturePtr& stdState1,
         // The style's own pictures, shared with whoever handed them over; the rebuild
         // below replaces them with stretched copies. They are kept as given, and every
         // later rebuild stretches from them.
-        d->PicState1 = stdState1;
-        d->PicState2 = stdState2;
-        d->PicState3 = stdState3;
+        d->setStatePicture(1, stdState1);
+        d->setStatePicture(2, stdState2);
+        d->setStatePicture(3, stdState3);
         d->unstretched = {given, cords};
         d->skinFollowsSize = d->skinFollowsSize || !InControlCall;
         if (!InControlCall) {
@@ -79,7 +79,7 @@ void ctlButton::ResizenSave(bool Save)
 {
     if (!d->waitForOtherSkinOperation("Resizensave"))
         return;
-    StatePictures rebuilt;
+    ctlButtonPrivate::Rebuild rebuilt;
     QString cords;
     {
         basGeneral::BusyScope busy(basGeneral::SubBusy);
@@ -87,7 +87,7 @@ void ctlButton::ResizenSave(bool Save)
             try {
                 cords = button::resizedSkinCords(d->Skin_Cords, float(widthTwips()),
                                                  float(heightTwips()));
-                rebuilt = rebuildStatePictures(cords);
+                rebuilt = d->rebuild(cords);
             } catch (const platform::RuntimeError& error) {
                 d->raiseError(error.number(), error.description());
             } catch (const std::bad_alloc&) {
@@ -96,53 +96,102 @@ void ctlButton::ResizenSave(bool Save)
             }
         }
     }
-    if (rebuilt[0]) {
+    if (rebuilt.normal) {
         d->Skin_Cords = cords;
-        d->PicState1 = rebuilt[0];
-        d->PicState2 = rebuilt[1];
-        d->PicState3 = rebuilt[2];
-        for (std::size_t i = 0; Save && i < rebuilt.size(); ++i)
-            if (rebuilt[i])
+        d->commitRebuild(rebuilt);
+        for (std::size_t i = 0; Save && i < rebuilt.stretches.size(); ++i)
+            if (rebuilt.stretches[i])
                 reportChanged(QStringLiteral("PicState%1").arg(i + 1));
     }
     Draw(false, 0);
 }
 
-// The skin's transparent parts leave the surface's background colour in the snapshot,
-// so the button's background colour becomes part of each state picture. Each state is
+// The skin's transparent parts leave the background colour in the stretched picture, so
+// the button's background colour becomes part of each state picture. Each state is
 // stretched from the skin as it was installed; a skin read from a stored set counts as
 // installed as it was read.
-ctlButton::StatePictures ctlButton::rebuildStatePictures(const QString& cords)
+ctlButtonPrivate::Rebuild ctlButtonPrivate::rebuild(const QString& cords)
 {
     const button::SkinSlice built = button::sliceForState(cords, 1);
     const QSize pixels{platform::pixelsFromTwips(built.width),
                        platform::pixelsFromTwips(built.height)};
-    const QSize largest = maximumFaceSize();
+    const QSize largest = ctlButton::maximumFaceSize();
     if (pixels.width() > largest.width() || pixels.height() > largest.height())
         throw platform::RuntimeError(
             platform::kErrOverflow,
-            tr("A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4")
+            ctlButton::tr(
+                "A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4")
                 .arg(pixels.width())
                 .arg(pixels.height())
                 .arg(largest.width())
                 .arg(largest.height()));
-    const StatePictures shown{d->PicState1, d->PicState2, d->PicState3};
-    const StatePictures& sources = d->unstretched.present() ? d->unstretched.pictures : shown;
-    d->surface.setBackColour(d->demo_caption.backColour());
-    d->surface.setSize(pixels);
-    d->surface.setPicture(nullptr);
-    StatePictures rebuilt;
-    for (int state = 1; state <= 3; ++state) {
-        const platform::PicturePtr& source = sources[std::size_t(state - 1)];
+    const ctlButton::StatePictures& sources =
+        unstretched.present()
+            ? unstretched.pictures
+            : ctlButton::StatePictures{statePicture(1), statePicture(2), statePicture(3)};
+    Rebuild rebuilt;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
         // A style without this state's picture keeps showing the background in that
         // state; there is nothing to stretch.
-        if (!source)
+        if (!sources[i])
             continue;
-        button::SkinSlice slice = button::sliceForState(cords, state);
-        basGeneral::StretchSkin(source, d->surface.image(), slice.cornerWidth, slice.cornerHeight,
-                                slice.width, slice.height, true, platform::kButtonFace);
-        rebuilt[std::size_t(state - 1)] = d->surface.snapshot();
-        d->surface.clear();
+        // Slice numbers out of range fail the whole rebuild now, not the later stretch.
+        button::sliceForState(cords, int(i) + 1);
+        rebuilt.stretches[i] =
+            PendingStretch{sources[i], cords, int(i) + 1, demo_caption.backColour()};
     }
+    if (rebuilt.stretches[0])
+        rebuilt.normal = stretched(*rebuilt.stretches[0]);
     return rebuilt;
+}
+
+void ctlButtonPrivate::commitRebuild(Rebuild& rebuilt)
+{
+    setStatePicture(1, rebuilt.normal);
+    for (int state = 2; state <= 3; ++state) {
+        setStatePicture(state, nullptr);
+        pendingStretches[std::size_t(state - 1)] = rebuilt.stretches[std::size_t(state - 1)];
+    }
+}
+
+platform::PicturePtr ctlButtonPrivate::stretched(const PendingStretch& stretch)
+{
+    button::SkinSlice slice = button::sliceForState(stretch.cords, stretch.state);
+    platform::DrawingSurface work;
+    work.setBackColour(stretch.background);
+    work.setSize({platform::pixelsFromTwips(slice.width), platform::pixelsFromTwips(slice.height)});
+    basGeneral::StretchSkin(stretch.source, work.image(), slice.cornerWidth, slice.cornerHeight,
+                            slice.width, slice.height, true, platform::kButtonFace);
+    return work.snapshot();
+}
+
+platform::PicturePtr& ctlButtonPrivate::statePictureSlot(int state)
+{
+    return state == 1 ? PicState1 : (state == 2 ? PicState2 : PicState3);
+}
+
+void ctlButtonPrivate::setStatePicture(int state, platform::PicturePtr picture)
+{
+    statePictureSlot(state) = std::move(picture);
+    pendingStretches[std::size_t(state - 1)].reset();
+}
+
+// A stretch that fails raises its error and leaves the state without a picture, so that
+// it shows the background colour.
+const platform::PicturePtr& ctlButtonPrivate::statePicture(int state)
+{
+    std::optional<PendingStretch>& pending = pendingStretches[std::size_t(state - 1)];
+    if (pending) {
+        try {
+            basGeneral::BusyScope busy(basGeneral::SubBusy);
+            statePictureSlot(state) = stretched(*pending);
+        } catch (const platform::RuntimeError& error) {
+            raiseError(error.number(), error.description());
+        } catch (const std::bad_alloc&) {
+            raiseError(platform::kErrOutOfMemory,
+                       platform::describeError(platform::kErrOutOfMemory));
+        }
+        pending.reset();
+    }
+    return statePictureSlot(state);
 }

@@ -44,11 +44,11 @@ void ctlButton::ReadProperties(const platform::PropertyBag& PropBag)
                  d->setCaptionFont(this->font());
              });
     readStep(PropBag, keys::kPicState1, {}, button::toPicture,
-             [this](const platform::PicturePtr& p) { d->PicState1 = p; });
+             [this](const platform::PicturePtr& p) { d->setStatePicture(1, p); });
     readStep(PropBag, keys::kPicState2, {}, button::toPicture,
-             [this](const platform::PicturePtr& p) { d->PicState2 = p; });
+             [this](const platform::PicturePtr& p) { d->setStatePicture(2, p); });
     readStep(PropBag, keys::kPicState3, {}, button::toPicture,
-             [this](const platform::PicturePtr& p) { d->PicState3 = p; });
+             [this](const platform::PicturePtr& p) { d->setStatePicture(3, p); });
     // A stored picture is taken as it is; when there is none the member holds an empty one.
     readStep(PropBag, keys::kBtnPicture, {}, button::toPicture,
              [this](const platform::PicturePtr& p) {
@@ -103,9 +103,9 @@ void ctlButton::WriteProperties(platform::PropertyBag& PropBag)
     PropBag.writeProperty(keys::kEnabled, int32Value(Enabled() ? -1 : 0),
                           QString(keys::kFalseText));
     PropBag.writeProperty(keys::kToolbarMode, d->ToolbarMode);
-    writePicture(PropBag, keys::kPicState1, d->PicState1);
-    writePicture(PropBag, keys::kPicState2, d->PicState2);
-    writePicture(PropBag, keys::kPicState3, d->PicState3);
+    writePicture(PropBag, keys::kPicState1, d->statePicture(1));
+    writePicture(PropBag, keys::kPicState2, d->statePicture(2));
+    writePicture(PropBag, keys::kPicState3, d->statePicture(3));
     PropBag.writeProperty(keys::kSkinCords, d->Skin_Cords, QString(keys::kNoSliceNumbers));
     writePicture(PropBag, keys::kBtnPicture, d->HasPicture ? d->ButtonPicture : nullptr);
     Draw(false, 0);
