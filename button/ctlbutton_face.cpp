@@ -52,30 +52,30 @@ void ctlButton::Draw(bool Down, std::int16_t lngState)
     update();
 }
 
+// A hidden button records the state but composes no face: nothing shows it, and showing
+// it draws the normal face afresh.
 void ctlButton::drawStateFace(bool Down, std::int16_t lngState)
 {
-    d->surface.setDevicePixelRatio(devicePixelRatioF());
-    d->surface.setSize(size().boundedTo(maximumFaceSize()));
-    if (!d->PicState1) {
+    if (!d->hasSkin()) {
         d->FaceState = lngState == 1 || lngState == 2 ? lngState : std::int16_t{0};
+        if (!isVisible())
+            return;
+        prepareFaceSurface();
         d->surface.clear();
         drawBevel(Down);
         return;
     }
-    switch (lngState) {
-    case 1:
-        d->FaceState = 1;
-        d->surface.setPicture(d->statePicture(2));
-        break;
-    case 2:
-        d->FaceState = 2;
-        d->surface.setPicture(d->statePicture(3));
-        break;
-    default:
-        d->FaceState = 0;
-        d->surface.setPicture(d->PicState1);
-        break;
-    }
+    d->FaceState = lngState == 1 || lngState == 2 ? lngState : std::int16_t{0};
+    if (!isVisible())
+        return;
+    prepareFaceSurface();
+    d->surface.setPicture(d->statePicture(d->FaceState + 1));
+}
+
+void ctlButton::prepareFaceSurface()
+{
+    d->surface.setDevicePixelRatio(devicePixelRatioF());
+    d->surface.setSize(size().boundedTo(maximumFaceSize()));
 }
 
 // A one-pixel raised bevel, sunken when pressed.
@@ -116,11 +116,13 @@ void ctlButton::ComposeFace(bool Down)
                                   Down};
     const button::FaceLayout layout = d->faceLayouts.layout(
         input, [this](const QString& text) { return QSizeF(d->demo_caption.extentTwips(text)); });
+    d->shownCaption = layout.shownCaption;
+    if (!isVisible())
+        return;
     if (bitmap)
         d->surface.copyKeyed(*bitmap, layout.pictureSize, layout.pictureAt, bitmap->pixel(0, 0));
     d->surface.setCurrentPosition(layout.captionAt);
     d->surface.print(layout.shownCaption);
-    d->shownCaption = layout.shownCaption;
 }
 
 // The button grows to its picture's size plus a margin, height first; each change runs

@@ -70,16 +70,21 @@ struct ctlButtonPrivate {
         platform::ColourValue background = platform::kButtonFace;
     };
 
-    // The state picture of state 1 (normal), 2 (hover) or 3 (pressed). A rebuild stretches
-    // the normal picture at once, as the face shows it next; the hover and pressed pictures
-    // wait until they are first shown, written or asked for, and are then stretched
-    // exactly as the rebuild would have stretched them. A button that is never hovered or
-    // pressed at a size holds one stretched picture instead of three.
+    // The state picture of state 1 (normal), 2 (hover) or 3 (pressed). A rebuild of a shown
+    // button stretches the normal picture at once, as the face shows it next; the other
+    // pictures (and all three of a hidden button) wait until they are first shown, written
+    // or asked for, and are then stretched exactly as the rebuild would have stretched
+    // them. A button that is never hovered or pressed at a size holds one stretched picture
+    // instead of three, and a button sized and skinned before it shows stretches once.
     const platform::PicturePtr& statePicture(int state);
+    // Whether a normal picture is installed, stretched or waiting to be.
+    bool hasSkin() const { return PicState1 || pendingStretches[0]; }
     void setStatePicture(int state, platform::PicturePtr picture);
-    // Stretches the three state pictures for cords: the normal one at once, which is
-    // returned, the others when they are needed. Nothing changes until commitRebuild.
+    // Prepares the stretch of the three state pictures for cords; a shown button stretches
+    // the normal one at once, the others when they are needed. Nothing changes until
+    // commitRebuild.
     struct Rebuild {
+        bool done = false;
         platform::PicturePtr normal;
         std::array<std::optional<PendingStretch>, 3> stretches;
     };

@@ -83,7 +83,7 @@ void ctlButton::ResizenSave(bool Save)
     QString cords;
     {
         basGeneral::BusyScope busy(basGeneral::SubBusy);
-        if (d->PicState1) {
+        if (d->hasSkin()) {
             try {
                 cords = button::resizedSkinCords(d->Skin_Cords, float(widthTwips()),
                                                  float(heightTwips()));
@@ -96,7 +96,7 @@ void ctlButton::ResizenSave(bool Save)
             }
         }
     }
-    if (rebuilt.normal) {
+    if (rebuilt.done) {
         d->Skin_Cords = cords;
         d->commitRebuild(rebuilt);
         for (std::size_t i = 0; Save && i < rebuilt.stretches.size(); ++i)
@@ -140,14 +140,17 @@ ctlButtonPrivate::Rebuild ctlButtonPrivate::rebuild(const QString& cords)
         rebuilt.stretches[i] =
             PendingStretch{sources[i], cords, int(i) + 1, demo_caption.backColour()};
     }
-    if (rebuilt.stretches[0])
+    if (q.isVisible() && rebuilt.stretches[0])
         rebuilt.normal = stretched(*rebuilt.stretches[0]);
+    rebuilt.done = rebuilt.normal || rebuilt.stretches[0];
     return rebuilt;
 }
 
 void ctlButtonPrivate::commitRebuild(Rebuild& rebuilt)
 {
     setStatePicture(1, rebuilt.normal);
+    if (!rebuilt.normal)
+        pendingStretches[0] = rebuilt.stretches[0];
     for (int state = 2; state <= 3; ++state) {
         setStatePicture(state, nullptr);
         pendingStretches[std::size_t(state - 1)] = rebuilt.stretches[std::size_t(state - 1)];

@@ -1,3 +1,4 @@
+#include "button/ctlbutton_p.h"
 #include "button/storedvalues_p.h"
 #include "buttontesting.h"
 #include "platform/colour.h"
@@ -216,6 +217,8 @@ TEST_P(LaterStretch, StoresTheSameSetAsStretchingAtOnce)
         step(atOnce.button);
         askForEveryPicture(atOnce.button);
     }
+    EXPECT_EQ(ctlButtonPrivate::of(later.button).face(),
+              ctlButtonPrivate::of(atOnce.button).face());
     EXPECT_EQ(later.button.StoredSet(), atOnce.button.StoredSet());
 }
 
@@ -236,6 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
                               b.resize(60, 24);
                               b.ResizenSave(true);
                           }}},
+        LaterStretchCase{"rebuilt while hidden, shown hovered",
+                         {[](ctlButton& b) { b.hide(); },
+                          [](ctlButton& b) {
+                              b.resize(130, 36);
+                              b.ResizenSave(false);
+                              b.setCaption(QStringLiteral("Hidden"));
+                          },
+                          [](ctlButton& b) { b.show(); }, [](ctlButton& b) { b.Draw(false, 1); }}},
         LaterStretchCase{"a stored set read between",
                          {[](ctlButton& b) { b.ResizenSave(false); },
                           [](ctlButton& b) {
