@@ -158,7 +158,7 @@ void printRow(const char* what, const std::map<Variant, double>& values, const c
 void measureCount(const Options& options, const buttonbench::VariantSetup& setup, int count)
 {
     const double restSeconds = count == options.restCount ? options.restSeconds : 0;
-    const buttonbench::RunPlan plan{count, 8, restSeconds};
+    const buttonbench::RunPlan plan{count, buttonbench::kResizeSteps, restSeconds};
     if (!options.grabFolder.isEmpty())
         for (Variant variant : kVariants)
             buttonbench::saveWindowPicture(
@@ -220,7 +220,7 @@ void measureCount(const Options& options, const buttonbench::VariantSetup& setup
     printRow("heap per button, KiB", memoryMedians([](auto& m) { return m.heapBytes; }), "%.1f");
     printRow("resident per button, KiB", memoryMedians([](auto& m) { return m.residentBytes; }),
              "%.1f");
-    printRow("resize step (mean of 8), ms", medians([](auto& f) { return f.resizeStepMs; }),
+    printRow("resize step (median of 9), ms", medians([](auto& f) { return f.resizeStepMs; }),
              "%.2f");
     printRow("slowest resize step of all runs, ms",
              extremes([](auto& f) { return f.slowestResizeStepMs; }), "%.2f");

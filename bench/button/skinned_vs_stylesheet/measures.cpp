@@ -48,12 +48,11 @@ void movePointer(QPoint screenPosition)
     QCursor::setPos(screenPosition);
 }
 
-// The mean and the slowest of steps that grow and shrink every cell in turn.
+// The median and the slowest of steps that grow and shrink every cell in turn.
 std::pair<double, double> resizeStepsMs(ButtonGrid& grid, int steps)
 {
     const QSize grown{kCell.width() + kResizeGrowth, kCell.height() + kResizeGrowth};
-    double totalMs = 0;
-    double slowestMs = 0;
+    std::vector<double> stepsMs;
     for (int step = 0; step < steps; ++step) {
         const QSize cell = step % 2 == 0 ? grown : kCell;
         std::vector<int> before(std::size_t(grid.count()));
@@ -71,11 +70,11 @@ std::pair<double, double> resizeStepsMs(ButtonGrid& grid, int steps)
                 return true;
             },
             "every button painted at its new size");
-        totalMs += elapsedMs(timer);
-        slowestMs = std::max(slowestMs, elapsedMs(timer));
+        stepsMs.push_back(elapsedMs(timer));
         drainEvents();
     }
-    return {totalMs / steps, slowestMs};
+    std::sort(stepsMs.begin(), stepsMs.end());
+    return {stepsMs[stepsMs.size() / 2], stepsMs.back()};
 }
 
 // The pointer goes from outside the window through the centre of every button, waiting at

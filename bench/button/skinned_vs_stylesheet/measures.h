@@ -9,16 +9,20 @@
 namespace buttonbench {
 
 struct RunFigures {
-    double createMs = 0;     // window and buttons made, shown, every button painted
-    double resizeStepMs = 0; // one window resize until every button painted at its new size
+    double createMs = 0; // window and buttons made, shown, every button painted
+    // One window resize until every button has painted at its new size: the median of the
+    // run's steps, and its slowest step.
+    double resizeStepMs = 0;
     double slowestResizeStepMs = 0;
     double hoverCpuUs = 0;     // per button: the pointer enters it and leaves it again
     double restCpuMsPerS = -1; // pointer resting on a button; negative when not measured
 };
 
+inline constexpr int kResizeSteps = 9;
+
 struct RunPlan {
     int count = 0;
-    int resizeSteps = 8;
+    int resizeSteps = kResizeSteps;
     double restSeconds = 0; // 0 leaves the resting pointer out
 };
 
