@@ -98,7 +98,9 @@ bool ButtonGrid::eventFilter(QObject* watched, QEvent* event)
     if (const auto found = m_indexOf.constFind(watched); found != m_indexOf.cend()) {
         Paints& paints = m_paints[std::size_t(*found)];
         ++paints.count;
-        paints.size = static_cast<QWidget*>(watched)->size();
+        const auto* button = static_cast<QWidget*>(watched);
+        paints.size = button->size();
+        paints.hover = showsHoverFace(m_variant, *button);
     }
     return false;
 }

@@ -47,6 +47,8 @@ public:
 
     int paintsOf(int index) const { return m_paints[std::size_t(index)].count; }
     QSize lastPaintedSize(int index) const { return m_paints[std::size_t(index)].size; }
+    // Whether the button's last paint showed its hover face.
+    bool paintedHover(int index) const { return m_paints[std::size_t(index)].hover; }
     int windowPaints() const { return m_windowPaints; }
 
     // Runs the event loop, blocking while nothing happens, until done() holds. Throws
@@ -60,6 +62,7 @@ private:
     struct Paints {
         int count = 0;
         QSize size;
+        bool hover = false;
     };
 
     const Variant m_variant;

@@ -226,6 +226,8 @@ void measureCount(const Options& options, const buttonbench::VariantSetup& setup
              extremes([](auto& f) { return f.slowestResizeStepMs; }), "%.2f");
     printRow("hover enter+leave, CPU µs per button", medians([](auto& f) { return f.hoverCpuUs; }),
              "%.0f");
+    printRow("face back after the pointer left, ms",
+             medians([](auto& f) { return f.leaveShownMs; }), "%.2f");
     if (restSeconds > 0)
         printRow("pointer resting on a button, CPU ms/s",
                  medians([](auto& f) { return f.restCpuMsPerS; }), "%.3f");

@@ -84,20 +84,16 @@ double hoverCpuUsPerButton(ButtonGrid& grid)
 {
     movePointer(grid.outside());
     drainEvents();
-    std::vector<int> before(std::size_t(grid.count()));
-    for (int i = 0; i < grid.count(); ++i)
-        before[std::size_t(i)] = grid.paintsOf(i);
     const double start = processCpuSeconds();
     for (int i = 0; i < grid.count(); ++i) {
         movePointer(grid.centreOf(i));
-        ButtonGrid::pumpUntil([&] { return grid.paintsOf(i) > before[std::size_t(i)]; },
-                              "the hover face");
+        ButtonGrid::pumpUntil([&] { return grid.paintedHover(i); }, "the hover face");
     }
     movePointer(grid.outside());
     ButtonGrid::pumpUntil(
         [&] {
             for (int i = 0; i < grid.count(); ++i)
-                if (grid.paintsOf(i) < before[std::size_t(i)] + 2)
+                if (grid.paintedHover(i))
                     return false;
             return true;
         },
@@ -105,11 +101,32 @@ double hoverCpuUsPerButton(ButtonGrid& grid)
     return (processCpuSeconds() - start) * 1e6 / grid.count();
 }
 
+// How long a button keeps its hover face once the pointer has left the window: the median
+// over a few buttons of the wall time from the move to the paint of the face without hover.
+double leaveShownMs(ButtonGrid& grid)
+{
+    constexpr int kSamples = 9;
+    std::vector<double> samples;
+    for (int k = 0; k < kSamples; ++k) {
+        const int i = k * grid.count() / kSamples;
+        movePointer(grid.centreOf(i));
+        ButtonGrid::pumpUntil([&] { return grid.paintedHover(i); }, "the hover face");
+        drainEvents();
+        QElapsedTimer timer;
+        timer.start();
+        movePointer(grid.outside());
+        ButtonGrid::pumpUntil([&] { return !grid.paintedHover(i); },
+                              "the face after the pointer left");
+        samples.push_back(elapsedMs(timer));
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
 double restCpuMsPerSecond(ButtonGrid& grid, double seconds)
 {
-    const int before = grid.paintsOf(0);
     movePointer(grid.centreOf(0));
-    ButtonGrid::pumpUntil([&] { return grid.paintsOf(0) > before; }, "the hover face");
+    ButtonGrid::pumpUntil([&] { return grid.paintedHover(0); }, "the hover face");
     drainEvents();
     QEventLoop idle;
     QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, &idle, &QEventLoop::quit);
@@ -153,6 +170,7 @@ RunFigures measureRun(Variant variant, const VariantSetup& setup, const RunPlan&
     figures.createMs = elapsedMs(timer);
     drainEvents();
     figures.hoverCpuUs = hoverCpuUsPerButton(*grid);
+    figures.leaveShownMs = leaveShownMs(*grid);
     std::tie(figures.resizeStepMs, figures.slowestResizeStepMs) =
         resizeStepsMs(*grid, plan.resizeSteps);
     if (plan.restSeconds > 0)

@@ -15,6 +15,7 @@ struct RunFigures {
     double resizeStepMs = 0;
     double slowestResizeStepMs = 0;
     double hoverCpuUs = 0;     // per button: the pointer enters it and leaves it again
+    double leaveShownMs = 0;   // from the pointer leaving a button to its face painted
     double restCpuMsPerS = -1; // pointer resting on a button; negative when not measured
 };
 

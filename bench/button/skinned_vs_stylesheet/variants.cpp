@@ -103,4 +103,12 @@ QWidget* makeButton(Variant variant, const VariantSetup& setup, const QString& c
     return button;
 }
 
+bool showsHoverFace(Variant variant, const QWidget& button)
+{
+    constexpr int kHoverFace = 1;
+    if (variant == Variant::Skinned)
+        return static_cast<const ctlButton&>(button).FaceState() == kHoverFace;
+    return button.underMouse();
+}
+
 } // namespace buttonbench

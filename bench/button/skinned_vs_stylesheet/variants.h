@@ -51,4 +51,8 @@ void dressWindow(Variant variant, const VariantSetup& setup, QWidget& window);
 QWidget* makeButton(Variant variant, const VariantSetup& setup, const QString& caption,
                     QWidget* parent);
 
+// Whether the button's face is its hover face: the face a ctlButton last drew, or for a
+// QPushButton the pointer being over it, which its style paints.
+bool showsHoverFace(Variant variant, const QWidget& button);
+
 } // namespace buttonbench
