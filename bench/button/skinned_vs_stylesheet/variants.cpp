@@ -26,12 +26,12 @@ constexpr std::array kFaceSelectors{"QPushButton", "QPushButton:hover", "QPushBu
 // The face as the button shows it: pixels of the skin's key colour let the window through.
 QImage withKeyColourTransparent(const QImage& face)
 {
-    const QRgb key = platform::toPixel(basGeneral::GetKeyColor(platform::PixelSurface(face)));
+    const platform::ColourValue key = basGeneral::GetKeyColor(platform::PixelSurface(face));
     QImage image = face.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if (qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) == (key | 0xff000000u))
+            if (platform::fromPixel(line[x]) == key)
                 line[x] = qRgba(0, 0, 0, 0);
     }
     return image;
