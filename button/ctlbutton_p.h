@@ -12,7 +12,8 @@
 #include <optional>
 
 // What a button keeps for itself: its pictures and slice numbers, its face surface, the
-// hover poll and the label that measures its caption and holds its colours. Tests, the
+// watch for the pointer's leaving and the label that measures its caption and holds its
+// colours. Tests, the
 // galleries and benchmarks reach it through of().
 struct ctlButtonPrivate {
     // Which widget lies under the pointer; the hover face ends when it is another one.
@@ -31,7 +32,7 @@ struct ctlButtonPrivate {
     void setPointerQuery(PointerQuery query) { pointerWatch->setPointerQuery(std::move(query)); }
     // Whether the hover poll, tmr_focus, is running.
     bool isPolling() const { return pointerWatch->isPolling(); }
-    // The face as last drawn, in logical pixels.
+    // The face as last drawn, in logical pixels; a hidden button draws none.
     const QImage& face() const { return surface.image(); }
     // A tick of the hover poll, every 50 ms: when the pointer is over another widget, the
     // button draws its normal face and stops the poll.
@@ -89,7 +90,7 @@ struct ctlButtonPrivate {
         std::array<std::optional<PendingStretch>, 3> stretches;
     };
     Rebuild rebuild(const QString& cords);
-    void commitRebuild(Rebuild& rebuilt);
+    void commitRebuild(const Rebuild& rebuilt);
     static platform::PicturePtr stretched(const PendingStretch& stretch);
     platform::PicturePtr& statePictureSlot(int state);
 

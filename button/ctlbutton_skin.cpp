@@ -146,7 +146,7 @@ ctlButtonPrivate::Rebuild ctlButtonPrivate::rebuild(const QString& cords)
     return rebuilt;
 }
 
-void ctlButtonPrivate::commitRebuild(Rebuild& rebuilt)
+void ctlButtonPrivate::commitRebuild(const Rebuild& rebuilt)
 {
     setStatePicture(1, rebuilt.normal);
     if (!rebuilt.normal)

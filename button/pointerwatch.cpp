@@ -81,7 +81,6 @@ void PointerWatch::pointerIsElsewhere()
 
 PointerWatch::Means pointerWatchMeansOf(QStringView platformName)
 {
-    return platformName == u"offscreen" || platformName.startsWith(u"minimal")
-               ? PointerWatch::Means::Poll
-               : PointerWatch::Means::LeaveEvents;
+    return platformName.startsWith(u"minimal") ? PointerWatch::Means::Poll
+                                               : PointerWatch::Means::LeaveEvents;
 }

@@ -14,10 +14,11 @@ class Timer;
 // and then tells the button once.
 //
 // Qt reports the pointer's leaving a widget (QEvent::Leave) on every platform with a
-// pointer of the window system: X11, Wayland, Windows, macOS. There the watch only waits
-// for that event and costs nothing while the pointer rests. Only where no window system
-// reports the pointer (the offscreen and minimal platforms, which have none) it asks every
-// 50 ms which widget lies under the pointer: the button's poll, tmr_focus.
+// pointer: X11, Wayland, Windows, macOS, and the offscreen platform, whose cursor crosses
+// windows as a window system's does. There the watch only waits for that event and costs
+// nothing while the pointer rests. Only on the minimal platforms, which have no pointer and
+// report no crossing, it asks every 50 ms which widget lies under the pointer: the button's
+// poll, tmr_focus.
 class PointerWatch : public QObject {
     Q_OBJECT
 public:

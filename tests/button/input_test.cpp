@@ -2,10 +2,12 @@
 #include "buttontesting.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -91,6 +93,8 @@ TEST_P(Transitions, FollowThePointer)
 {
     const TransitionCase& c = GetParam();
     ButtonFixture f;
+    // The poll of the platforms that report no pointer crossing.
+    ctlButtonPrivate::of(f.button).pointerWatch->setMeans(PointerWatch::Means::Poll);
     f.button.setToolbarMode(c.toolbarMode);
     int clicks = 0;
     QObject::connect(&f.button, &ctlButton::Click, [&] { ++clicks; });
@@ -197,6 +201,34 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{
             "a leaving while pressed is no release", {move(), press(), leave()}, 2, 0, false}),
     [](const auto& p) { return caseName(p.param.what); });
+
+// The pointer as the platform moves it, through the window system's crossing events: the
+// hover face ends as the pointer leaves the window, with no poll.
+TEST(PointerCrossings, EndTheHoverAsThePointerLeavesTheWindow)
+{
+    QWidget window;
+    auto* button = new ctlButton(&window);
+    button->setGeometry(10, 10, 100, 30);
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    QCursor::setPos(window.mapToGlobal(button->geometry().center()));
+    settle();
+    ASSERT_EQ(button->FaceState(), 1);
+    EXPECT_FALSE(ctlButtonPrivate::of(*button).isPolling());
+    QCursor::setPos(window.mapToGlobal(QPoint(150, 80)));
+    settle();
+    EXPECT_EQ(button->FaceState(), 0) << "left for the window's background";
+    QCursor::setPos(window.mapToGlobal(button->geometry().center()));
+    settle();
+    QCursor::setPos(window.mapToGlobal(QPoint(-300, -300)));
+    settle();
+    EXPECT_EQ(button->FaceState(), 0) << "left the window";
+}
 
 // The press runs pending timers and posted events first (its busy guard), so that the
 // queued receivers of one click run before the next press is drawn, as they came.
