@@ -2,6 +2,7 @@
 #include "button/buttonhost.h"
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
+#include "button/sharedstretches_p.h"
 #include "button/skincords_p.h"
 #include "platform/runtimeerror.h"
 #include "platform/units_p.h"
@@ -157,15 +158,22 @@ void ctlButtonPrivate::commitRebuild(const Rebuild& rebuilt)
     }
 }
 
+// Buttons of one style at one size share the stretched picture (button::SharedStretches).
 platform::PicturePtr ctlButtonPrivate::stretched(const PendingStretch& stretch)
 {
-    button::SkinSlice slice = button::sliceForState(stretch.cords, stretch.state);
-    platform::DrawingSurface work;
-    work.setBackColour(stretch.background);
-    work.setSize({platform::pixelsFromTwips(slice.width), platform::pixelsFromTwips(slice.height)});
-    basGeneral::StretchSkin(stretch.source, work.image(), slice.cornerWidth, slice.cornerHeight,
-                            slice.width, slice.height, true, platform::kButtonFace);
-    return work.snapshot();
+    const button::SkinSlice slice = button::sliceForState(stretch.cords, stretch.state);
+    const button::StretchKey key{stretch.source.get(), slice.width,        slice.height,
+                                 slice.cornerWidth,    slice.cornerHeight, stretch.background};
+    return button::SharedStretches::instance().picture(stretch.source, key, [&] {
+        button::SkinSlice sizes = slice;
+        platform::DrawingSurface work;
+        work.setBackColour(stretch.background);
+        work.setSize(
+            {platform::pixelsFromTwips(sizes.width), platform::pixelsFromTwips(sizes.height)});
+        basGeneral::StretchSkin(stretch.source, work.image(), sizes.cornerWidth, sizes.cornerHeight,
+                                sizes.width, sizes.height, true, platform::kButtonFace);
+        return work.snapshot();
+    });
 }
 
 platform::PicturePtr& ctlButtonPrivate::statePictureSlot(int state)
