@@ -339,7 +339,7 @@ private:
     VANTRELWIDGETS_NO_EXPORT void ComposeFace(bool Down);
     VANTRELWIDGETS_NO_EXPORT void drawStateFace(bool Down, std::int16_t lngState);
     VANTRELWIDGETS_NO_EXPORT void drawBevel(bool Down);
-    VANTRELWIDGETS_NO_EXPORT void prepareFaceSurface();
+    VANTRELWIDGETS_NO_EXPORT void restartFace(const platform::PicturePtr& picture);
     VANTRELWIDGETS_NO_EXPORT void growToPicture(double pictureWidth, double pictureHeight);
     VANTRELWIDGETS_NO_EXPORT void handleResize();
     VANTRELWIDGETS_NO_EXPORT void handlePendingResize(QSize oldSize);

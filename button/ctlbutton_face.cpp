@@ -60,22 +60,21 @@ void ctlButton::drawStateFace(bool Down, std::int16_t lngState)
         d->FaceState = lngState == 1 || lngState == 2 ? lngState : std::int16_t{0};
         if (!isVisible())
             return;
-        prepareFaceSurface();
-        d->surface.clear();
+        restartFace(d->surface.picture());
         drawBevel(Down);
         return;
     }
     d->FaceState = lngState == 1 || lngState == 2 ? lngState : std::int16_t{0};
     if (!isVisible())
         return;
-    prepareFaceSurface();
-    d->surface.setPicture(d->statePicture(d->FaceState + 1));
+    restartFace(d->statePicture(d->FaceState + 1));
 }
 
-void ctlButton::prepareFaceSurface()
+// The face starts from the background colour and the picture, at the button's size.
+void ctlButton::restartFace(const platform::PicturePtr& picture)
 {
     d->surface.setDevicePixelRatio(devicePixelRatioF());
-    d->surface.setSize(size().boundedTo(maximumFaceSize()));
+    d->surface.restart(size().boundedTo(maximumFaceSize()), picture);
 }
 
 // A one-pixel raised bevel, sunken when pressed.
