@@ -1,35 +1,52 @@
 #include "button/captionlabel_p.h"
 #include "platform/units_p.h"
 
-#include <QFontMetrics>
 #include <QImage>
 
-CaptionLabel::CaptionLabel(QWidget* parent)
-    : QLabel(QStringLiteral("Button"), parent)
+namespace {
+
+// A caption and the tails that shortening it tries; more than that are texts seen once.
+constexpr qsizetype kMostExtentsKept = 256;
+
+const QImage& measuringDevice()
 {
-    setObjectName(QStringLiteral("demo_caption"));
-    setFont(designFont());
-    setGeometry(0, 0, 480 / platform::kTwipsPerPixel, 195 / platform::kTwipsPerPixel);
-    hide();
+    static const QImage device(1, 1, QImage::Format_RGB32);
+    return device;
 }
 
-int CaptionLabel::widthTwips() const
+QFontMetrics metricsOf(const QFont& font)
 {
-    return extentTwips(text()).width();
+    // The image's pixels are the face's: 15 twips each.
+    return QFontMetrics(font, &measuringDevice());
 }
 
-int CaptionLabel::heightTwips() const
+} // namespace
+
+CaptionLabel::CaptionLabel()
+    : m_font(designFont())
+    , m_metrics(metricsOf(m_font))
 {
-    return extentTwips(text()).height();
+}
+
+void CaptionLabel::setFont(const QFont& font)
+{
+    if (font == m_font && font.resolveMask() == m_font.resolveMask())
+        return;
+    m_font = font;
+    m_metrics = metricsOf(font);
+    m_extents.clear();
 }
 
 QSize CaptionLabel::extentTwips(const QString& text) const
 {
-    // Measured as the face prints it: on an image, whose pixels are the fixed 15 twips,
-    // whatever the screen's own resolution.
-    static const QImage device(1, 1, QImage::Format_RGB32);
-    const QFontMetrics metrics(font(), &device);
-    return QSize(metrics.horizontalAdvance(text), metrics.height()) * platform::kTwipsPerPixel;
+    if (const auto kept = m_extents.constFind(text); kept != m_extents.cend())
+        return *kept;
+    if (m_extents.size() >= kMostExtentsKept)
+        m_extents.clear();
+    const QSize extent =
+        QSize(m_metrics.horizontalAdvance(text), m_metrics.height()) * platform::kTwipsPerPixel;
+    m_extents.insert(text, extent);
+    return extent;
 }
 
 QFont CaptionLabel::designFont()

@@ -2,21 +2,32 @@
 
 #include "platform/colour.h"
 
-#include <QLabel>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QSize>
+#include <QString>
 
-// The button's hidden caption label: it holds the caption, its font and the button's
-// two colours, and measures the caption in that font. Its extent is in twips, as the
-// face layout works in twips.
-class CaptionLabel : public QLabel {
-    Q_OBJECT
+// The button's caption label, demo_caption: the caption, its font and the button's two
+// colours, and the caption's extent in that font. It is no widget: the face prints the
+// caption itself, and nothing shows or lays out the label.
+//
+// Extents are in twips, as the face layout works in twips, and are measured as the face
+// prints: on an image, whose pixels are the fixed 15 twips whatever the screen's own
+// resolution. The metrics are made once per font and every extent is kept until the font
+// changes, since a face is laid out on every draw and measures the same tails each time.
+class CaptionLabel {
 public:
-    explicit CaptionLabel(QWidget* parent = nullptr);
+    // The design values: caption "Button" in the design font, the desktop's button colours.
+    CaptionLabel();
 
-    // The caption's extent in the label's font, in twips; it follows every change of the
-    // caption or the font at once.
-    int widthTwips() const;
-    int heightTwips() const;
-    // The extent any text would have in the label's font, in twips.
+    const QString& text() const { return m_text; }
+    void setText(const QString& text) { m_text = text; }
+
+    const QFont& font() const { return m_font; }
+    void setFont(const QFont& font);
+
+    // The extent the text has in the label's font, in twips.
     QSize extentTwips(const QString& text) const;
 
     platform::ColourValue backColour() const { return m_backColour; }
@@ -29,6 +40,10 @@ public:
     static QFont designFont();
 
 private:
+    QString m_text = QStringLiteral("Button");
+    QFont m_font;
+    QFontMetrics m_metrics;
+    mutable QHash<QString, QSize> m_extents;
     platform::ColourValue m_backColour = platform::kButtonFace;
     platform::ColourValue m_foreColour = platform::kButtonText;
 };

@@ -1,12 +1,10 @@
 #include "button/ctlbutton.h"
 
 #include "button/buttonhost.h"
-#include "button/captionlabel_p.h"
 #include "button/ctlbutton_accessible_p.h"
 #include "button/ctlbutton_p.h"
 #include "button/keycode_p.h"
 #include "platform/errorreport_p.h"
-#include "platform/pointerwhereabouts_p.h"
 #include "platform/units_p.h"
 #include "skin/busyguard_p.h"
 
@@ -19,7 +17,6 @@
 
 namespace {
 
-constexpr int kFocusPollMs = 50;
 constexpr std::int32_t kGuardSeconds = 2;
 
 bool isArrowKey(int key)
@@ -29,22 +26,19 @@ bool isArrowKey(int key)
 
 } // namespace
 
-void ctlButtonPrivate::setPointerQuery(PointerQuery query)
+void ctlButtonPrivate::setCaptionFont(const QFont& font)
 {
-    pointerQuery = query ? std::move(query) : PointerQuery(platform::widgetUnderPointer);
+    demo_caption.setFont(font);
+    faceLayouts.clear();
 }
 
-bool ctlButtonPrivate::isPolling() const
+bool ctlButtonPrivate::waitForOtherSkinOperation(const char* callerName)
 {
-    return tmr_focus->isEnabled();
-}
-
-void ctlButtonPrivate::tmr_focus_Timer()
-{
-    if (pointerQuery() == &q)
-        return;
-    q.Draw(false, 0);
-    tmr_focus->setEnabled(false);
+    if (basGeneral::SubBusy != -1)
+        return true;
+    const QPointer<ctlButton> alive(&q);
+    basGeneral::WaitWhileBusy(kGuardSeconds, false, QString::fromLatin1(callerName));
+    return !alive.isNull();
 }
 
 void ctlButtonPrivate::raiseError(int number, const QString& description)
@@ -60,16 +54,12 @@ ctlButton::ctlButton(QWidget* parent)
     // Before anything makes Qt describe the button to assistive technology.
     button::installAccessibility();
     d->applyingOwnChange = true;
-    d->demo_caption = new CaptionLabel(this);
-    d->tmr_focus = new platform::Timer(this);
-    d->pointerQuery = platform::widgetUnderPointer;
-    d->tmr_focus->setObjectName(QStringLiteral("tmr_focus"));
-    d->tmr_focus->setInterval(kFocusPollMs);
-    connect(d->tmr_focus, &platform::Timer::tick, this, [this] { d->tmr_focus_Timer(); });
+    d->pointerWatch = new PointerWatch(*this, [this] { Draw(false, 0); });
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    QAbstractButton::setText(d->demo_caption->text());
-    QWidget::setFont(d->demo_caption->font());
+    QAbstractButton::setText(d->demo_caption.text());
+    QWidget::setFont(d->demo_caption.font());
+    d->setCaptionFont(font());
     setColoursToPalette();
     d->applyingOwnChange = false;
     // Connected first, so that Click comes ahead of every other receiver of clicked().
@@ -82,7 +72,7 @@ ctlButton::ctlButton(const QString& text, QWidget* parent)
 {
     d->applyingOwnChange = true;
     QAbstractButton::setText(text);
-    d->demo_caption->setText(text);
+    d->demo_caption.setText(text);
     d->applyingOwnChange = false;
 }
 
@@ -120,17 +110,17 @@ bool ctlButton::ToolbarMode() const
 
 const platform::PicturePtr& ctlButton::PicState1() const
 {
-    return d->PicState1;
+    return d->statePicture(1);
 }
 
 const platform::PicturePtr& ctlButton::PicState2() const
 {
-    return d->PicState2;
+    return d->statePicture(2);
 }
 
 const platform::PicturePtr& ctlButton::PicState3() const
 {
-    return d->PicState3;
+    return d->statePicture(3);
 }
 
 const QString& ctlButton::Skin_Cords() const
@@ -203,7 +193,7 @@ void ctlButton::paintEvent(QPaintEvent* /*event*/)
 {
     // setText() called as a QAbstractButton's does not reach setCaption; the caption follows
     // as soon as the paint it asked for is done.
-    if (text() != d->demo_caption->text())
+    if (text() != d->demo_caption.text())
         QMetaObject::invokeMethod(
             this, [this] { followText(); }, Qt::QueuedConnection);
     QPainter painter(this);
@@ -241,18 +231,20 @@ void ctlButton::mouseMoveEvent(QMouseEvent* /*event*/)
     if (d->ToolbarMode || d->FaceState != 0)
         return;
     Draw(false, 1);
-    d->tmr_focus->setEnabled(true);
+    d->pointerWatch->start();
 }
 
 void ctlButton::mousePressEvent(QMouseEvent* event)
 {
+    // The guard runs the timers and posted events that came before the press, such as the
+    // queued receivers of the click before; a receiver may delete the button.
+    const QPointer<ctlButton> alive(this);
     basGeneral::WaitWhileBusy(kGuardSeconds, false, QStringLiteral("Usercontrol_MouseDown"));
-    if (d->ToolbarMode || event->button() != Qt::LeftButton)
+    if (!alive || d->ToolbarMode || event->button() != Qt::LeftButton)
         return;
     Draw(true, 2);
-    d->tmr_focus->setEnabled(false);
+    d->pointerWatch->stop();
     // QAbstractButton goes down and emits pressed(); a press counts anywhere on the button.
-    const QPointer<ctlButton> alive(this);
     d->pressing = true;
     QPushButton::mousePressEvent(event);
     if (!alive)
@@ -263,8 +255,9 @@ void ctlButton::mousePressEvent(QMouseEvent* event)
 
 void ctlButton::mouseReleaseEvent(QMouseEvent* event)
 {
+    const QPointer<ctlButton> alive(this);
     basGeneral::WaitWhileBusy(kGuardSeconds, false, QStringLiteral("Usercontrol_Mouseup"));
-    if (d->ToolbarMode)
+    if (!alive || d->ToolbarMode)
         return;
     if (d->FaceState != 2) {
         // The face was redrawn during the press (a focus change): no click, but the button
@@ -273,11 +266,10 @@ void ctlButton::mouseReleaseEvent(QMouseEvent* event)
             setDown(false);
         return;
     }
-    d->tmr_focus->setEnabled(true);
+    d->pointerWatch->start();
     if (event->button() == Qt::LeftButton && hitButton(event->position().toPoint()))
         Draw(false, 1);
     // QAbstractButton emits released(), and, inside the button, Click and clicked().
-    const QPointer<ctlButton> alive(this);
     QPushButton::mouseReleaseEvent(event);
     if (alive)
         event->accept();

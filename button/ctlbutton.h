@@ -117,10 +117,9 @@ public:
     void setButtonPicture(const platform::PicturePtr& Pic1);
     /// The caption: the button's text(), always the full text.
     QString Caption() const;
-    /// Sets the caption (the button's text), runs pending events once and reports
-    /// "Caption". An "&" marks the mnemonic and is not shown, "&&" shows one ampersand. A
-    /// caption too wide for the face loses characters from the front and shows "..." in
-    /// their place. setText() does the same.
+    /// Sets the caption (the button's text) and reports "Caption". An "&" marks the mnemonic and is
+    /// not shown, "&&" shows one ampersand. A caption too wide for the face loses characters from
+    /// the front and shows "..." in their place. setText() does the same.
     void setCaption(const QString& strVal);
     /// Whether the button itself is enabled (QWidget's own flag); a disabled parent does not
     /// count. Setting it through QWidget::setEnabled draws the normal face and reports
@@ -155,8 +154,10 @@ public:
     ///@}
 
     /// \name Methods
-    /// Each waits, pumping events other than the user's input, up to 2 seconds while another
-    /// skin operation is under way, and then goes on in any case.
+    /// None of them runs events of its own. While a program marks a skin operation of its
+    /// own as under way (basGeneral::SubBusyScope), each waits for it up to 2 seconds,
+    /// running events other than the user's input, and then goes on in any case; should
+    /// the button be deleted meanwhile, the call ends there.
     ///@{
 
     /// Draws the face of a state: lngState 0 normal, 1 hover, 2 pressed (any other value
@@ -180,8 +181,8 @@ public:
                  const platform::PicturePtr& stdState3, const QString& Cords, std::int16_t File,
                  std::int16_t Selection, bool InControlCall);
     /// Resizes and saves: rebuilds the three state pictures at the button's current size
-    /// from the skin as it was installed (never from an earlier rebuild). It runs pending
-    /// events once, writes the size in twips into the first two numbers of Skin_Cords,
+    /// from the skin as it was installed (never from an earlier rebuild). It writes the size
+    /// in twips into the first two numbers of Skin_Cords,
     /// stretches each state picture smoothly with its own corner pair onto the background
     /// colour (basGeneral::StretchSkin), and, with Save true, reports "PicState1",
     /// "PicState2" and "PicState3". Then it draws the normal face. A height of 0 or less
@@ -310,14 +311,18 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     /// Draws the normal face.
     void focusOutEvent(QFocusEvent* event) override;
-    /// Shows the hover face and starts the hover poll when the pointer moves over a button
-    /// that shows its normal face, unless in toolbar mode.
+    /// Shows the hover face when the pointer moves over a button that shows its normal face,
+    /// unless in toolbar mode, and watches for the pointer to leave: the normal face comes
+    /// back when Qt reports the leaving (or, on a platform without a window system pointer,
+    /// when a poll every 50 ms finds the pointer elsewhere).
     void mouseMoveEvent(QMouseEvent* event) override;
-    /// On a left press shows the pressed face, stops the hover poll and emits pressed(),
-    /// unless in toolbar mode.
+    /// First runs pending timers and posted events (not the user's input), so that what
+    /// came before the press is handled before it. On a left press shows the pressed face,
+    /// stops watching the pointer and emits pressed(), unless in toolbar mode.
     void mousePressEvent(QMouseEvent* event) override;
-    /// After a press restarts the hover poll and emits released(); a left release inside the
-    /// button shows the hover face and clicks.
+    /// First runs pending timers and posted events, as a press does. After a press watches
+    /// the pointer again and emits released(); a left release inside the button shows the
+    /// hover face and clicks.
     void mouseReleaseEvent(QMouseEvent* event) override;
     /// Raises keyPressed and KeyDown, then clicks when the key code is 13 (Enter) after the
     /// host's handler; Space clicks on its release. Keys the button does not use, Escape
@@ -331,10 +336,10 @@ private:
     friend struct ctlButtonPrivate;
     // The three state pictures of one rebuild, committed only when all three are done.
     using StatePictures = std::array<platform::PicturePtr, 3>;
-    VANTRELWIDGETS_NO_EXPORT StatePictures rebuildStatePictures(const QString& cords);
     VANTRELWIDGETS_NO_EXPORT void ComposeFace(bool Down);
     VANTRELWIDGETS_NO_EXPORT void drawStateFace(bool Down, std::int16_t lngState);
     VANTRELWIDGETS_NO_EXPORT void drawBevel(bool Down);
+    VANTRELWIDGETS_NO_EXPORT void restartFace(const platform::PicturePtr& picture);
     VANTRELWIDGETS_NO_EXPORT void growToPicture(double pictureWidth, double pictureHeight);
     VANTRELWIDGETS_NO_EXPORT void handleResize();
     VANTRELWIDGETS_NO_EXPORT void handlePendingResize(QSize oldSize);

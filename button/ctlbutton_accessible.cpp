@@ -20,7 +20,8 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
-    // The hidden label that measures the caption is no part of what the user sees.
+    // The face is drawn as one: the button has no parts of its own for assistive
+    // technology.
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }

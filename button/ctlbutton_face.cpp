@@ -1,5 +1,4 @@
 // Drawing a button's face: the state picture (or a plain bevel), then picture and caption.
-#include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
 #include "button/facelayout_p.h"
@@ -36,8 +35,9 @@ void ctlButton::Draw(bool Down, std::int16_t lngState)
         Down = true;
         lngState = 2;
     }
+    if (!d->waitForOtherSkinOperation("Draw"))
+        return;
     try {
-        basGeneral::WaitWhileBusy(2, false, QStringLiteral("Draw"));
         {
             // The flag is released on every way out, so that a face that fails to draw
             // does not make every later guarded entry wait its full time.
@@ -52,30 +52,29 @@ void ctlButton::Draw(bool Down, std::int16_t lngState)
     update();
 }
 
+// A hidden button records the state but composes no face: nothing shows it, and showing
+// it draws the normal face afresh.
 void ctlButton::drawStateFace(bool Down, std::int16_t lngState)
 {
-    d->surface.setDevicePixelRatio(devicePixelRatioF());
-    d->surface.setSize(size().boundedTo(maximumFaceSize()));
-    if (!d->PicState1) {
+    if (!d->hasSkin()) {
         d->FaceState = lngState == 1 || lngState == 2 ? lngState : std::int16_t{0};
-        d->surface.clear();
+        if (!isVisible())
+            return;
+        restartFace(d->surface.picture());
         drawBevel(Down);
         return;
     }
-    switch (lngState) {
-    case 1:
-        d->FaceState = 1;
-        d->surface.setPicture(d->PicState2);
-        break;
-    case 2:
-        d->FaceState = 2;
-        d->surface.setPicture(d->PicState3);
-        break;
-    default:
-        d->FaceState = 0;
-        d->surface.setPicture(d->PicState1);
-        break;
-    }
+    d->FaceState = lngState == 1 || lngState == 2 ? lngState : std::int16_t{0};
+    if (!isVisible())
+        return;
+    restartFace(d->statePicture(d->FaceState + 1));
+}
+
+// The face starts from the background colour and the picture, at the button's size.
+void ctlButton::restartFace(const platform::PicturePtr& picture)
+{
+    d->surface.setDevicePixelRatio(devicePixelRatioF());
+    d->surface.restart(size().boundedTo(maximumFaceSize()), picture);
 }
 
 // A one-pixel raised bevel, sunken when pressed.
@@ -104,9 +103,9 @@ void ctlButton::ComposeFace(bool Down)
         picH = platform::twipsFromHimetric(picture.himetricHeight());
     }
 
-    d->surface.setForeColour(isEnabled() ? d->demo_caption->foreColour() : kDisabledText);
-    d->surface.setBackColour(d->demo_caption->backColour());
-    d->surface.setFont(faceFont(d->demo_caption->font()));
+    d->surface.setForeColour(isEnabled() ? d->demo_caption.foreColour() : kDisabledText);
+    d->surface.setBackColour(d->demo_caption.backColour());
+    d->surface.setFont(faceFont(d->demo_caption.font()));
 
     if (d->HasPicture)
         growToPicture(picW, picH);
@@ -114,13 +113,15 @@ void ctlButton::ComposeFace(bool Down)
     const button::FaceInput input{widthTwips(), heightTwips(), d->HasPicture,
                                   picW,         picH,          button::withoutMnemonic(text()),
                                   Down};
-    const button::FaceLayout layout = button::layoutFace(
-        input, [this](const QString& text) { return QSizeF(d->demo_caption->extentTwips(text)); });
+    const button::FaceLayout layout = d->faceLayouts.layout(
+        input, [this](const QString& text) { return QSizeF(d->demo_caption.extentTwips(text)); });
+    d->shownCaption = layout.shownCaption;
+    if (!isVisible())
+        return;
     if (bitmap)
         d->surface.copyKeyed(*bitmap, layout.pictureSize, layout.pictureAt, bitmap->pixel(0, 0));
     d->surface.setCurrentPosition(layout.captionAt);
     d->surface.print(layout.shownCaption);
-    d->shownCaption = layout.shownCaption;
 }
 
 // The button grows to its picture's size plus a margin, height first; each change runs

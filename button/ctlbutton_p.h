@@ -1,21 +1,23 @@
 #pragma once
 
+#include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
+#include "button/facelayoutcache_p.h"
+#include "button/pointerwatch_p.h"
 #include "platform/drawingsurface_p.h"
-#include "platform/timer_p.h"
 
 #include <QImage>
 #include <array>
 #include <functional>
-
-class CaptionLabel;
+#include <optional>
 
 // What a button keeps for itself: its pictures and slice numbers, its face surface, the
-// hover poll and the label that measures its caption and holds its colours. Tests, the
+// watch for the pointer's leaving and the label that measures its caption and holds its
+// colours. Tests, the
 // galleries and benchmarks reach it through of().
 struct ctlButtonPrivate {
     // Which widget lies under the pointer; the hover face ends when it is another one.
-    using PointerQuery = std::function<QWidget*()>;
+    using PointerQuery = PointerWatch::PointerQuery;
 
     explicit ctlButtonPrivate(ctlButton& button)
         : q(button)
@@ -27,14 +29,27 @@ struct ctlButtonPrivate {
 
     // Replaces the question the hover poll asks; an empty function restores the default,
     // the widget at the pointer's position.
-    void setPointerQuery(PointerQuery query);
+    void setPointerQuery(PointerQuery query) { pointerWatch->setPointerQuery(std::move(query)); }
     // Whether the hover poll, tmr_focus, is running.
-    bool isPolling() const;
-    // The face as last drawn, in logical pixels.
+    bool isPolling() const { return pointerWatch->isPolling(); }
+    // The face as last drawn, in logical pixels; a hidden button draws none.
     const QImage& face() const { return surface.image(); }
     // A tick of the hover poll, every 50 ms: when the pointer is over another widget, the
     // button draws its normal face and stops the poll.
-    void tmr_focus_Timer();
+    void tmr_focus_Timer() { pointerWatch->tmr_focus_Timer(); }
+
+    // The caption font: the label measures in it, and the faces laid out in another font
+    // are forgotten.
+    void setCaptionFont(const QFont& font);
+
+    // The busy guard of Draw, SetSkin and ResizenSave. None of them runs events any more,
+    // so no other skin operation of the library is half done while one of them starts;
+    // only a program's SubBusyScope can hold SubBusy then. With the flag clear the guard
+    // has nothing to wait for and returns without running events, so that setters, draws
+    // and resizes open no nested event loop. With the flag held it waits as the guard
+    // does, running events, which may delete the button: the result says whether the
+    // button is still there.
+    bool waitForOtherSkinOperation(const char* callerName);
 
     // Reports a refused value or a failed operation: errorRaised and a warning.
     void raiseError(int number, const QString& description);
@@ -47,10 +62,43 @@ struct ctlButtonPrivate {
         bool present() const { return pictures[0] != nullptr; }
     };
 
+    // A state picture that waits to be stretched: what a rebuild would stretch it from,
+    // and with which slice numbers and background colour.
+    struct PendingStretch {
+        platform::PicturePtr source;
+        QString cords;
+        int state = 1;
+        platform::ColourValue background = platform::kButtonFace;
+    };
+
+    // The state picture of state 1 (normal), 2 (hover) or 3 (pressed). A rebuild of a shown
+    // button stretches the normal picture at once, as the face shows it next; the other
+    // pictures (and all three of a hidden button) wait until they are first shown, written
+    // or asked for, and are then stretched exactly as the rebuild would have stretched
+    // them. A button that is never hovered or pressed at a size holds one stretched picture
+    // instead of three, and a button sized and skinned before it shows stretches once.
+    const platform::PicturePtr& statePicture(int state);
+    // Whether a normal picture is installed, stretched or waiting to be.
+    bool hasSkin() const { return PicState1 || pendingStretches[0]; }
+    void setStatePicture(int state, platform::PicturePtr picture);
+    // Prepares the stretch of the three state pictures for cords; a shown button stretches
+    // the normal one at once, the others when they are needed. Nothing changes until
+    // commitRebuild.
+    struct Rebuild {
+        bool done = false;
+        platform::PicturePtr normal;
+        std::array<std::optional<PendingStretch>, 3> stretches;
+    };
+    Rebuild rebuild(const QString& cords);
+    void commitRebuild(const Rebuild& rebuilt);
+    static platform::PicturePtr stretched(const PendingStretch& stretch);
+    platform::PicturePtr& statePictureSlot(int state);
+
     ctlButton& q;
     platform::PicturePtr PicState1;
     platform::PicturePtr PicState2;
     platform::PicturePtr PicState3;
+    std::array<std::optional<PendingStretch>, 3> pendingStretches;
     QString Skin_Cords;
     Skin unstretched;
     platform::PicturePtr ButtonPicture = std::make_shared<platform::Picture>();
@@ -71,10 +119,11 @@ struct ctlButtonPrivate {
     // The own enabled flag and colours last seen, to tell what a change event changed.
     bool lastEnabled = true;
 
-    CaptionLabel* demo_caption = nullptr;
-    platform::Timer* tmr_focus = nullptr;
+    CaptionLabel demo_caption;
+    button::FaceLayoutCache faceLayouts;
+    // Ends the hover face when the pointer has left.
+    PointerWatch* pointerWatch = nullptr;
     platform::DrawingSurface surface;
     QString shownCaption;
     ButtonHost* host = nullptr;
-    PointerQuery pointerQuery;
 };

@@ -1,14 +1,13 @@
 // The button's public properties: where each lives and what setting it does, in order.
-#include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
-#include "platform/eventpump_p.h"
 #include "platform/messagebox.h"
 #include "platform/runtimeerror.h"
 #include "platform/units_p.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 
 namespace {
 
@@ -59,22 +58,26 @@ private:
 
 platform::ColourValue ctlButton::BackColor() const
 {
-    return d->demo_caption->backColour();
+    return d->demo_caption.backColour();
 }
 
 void ctlButton::setBackColor(platform::ColourValue oleVal)
 {
+    const QPointer<ctlButton> alive(this);
     applyBackColor(oleVal);
-    setColoursToPalette();
+    if (alive)
+        setColoursToPalette();
 }
 
 void ctlButton::applyBackColor(platform::ColourValue oleVal)
 {
-    d->demo_caption->setBackColour(oleVal);
+    d->demo_caption.setBackColour(oleVal);
     reportChanged(QStringLiteral("Backcolor"));
     // The background colour is part of the state pictures, so they are rebuilt on it.
+    const QPointer<ctlButton> alive(this);
     handleResize();
-    Draw(false, 0);
+    if (alive)
+        Draw(false, 0);
 }
 
 platform::PicturePtr ctlButton::ButtonPicture()
@@ -113,8 +116,7 @@ QString ctlButton::Caption() const
 void ctlButton::setCaption(const QString& strVal)
 {
     QAbstractButton::setText(strVal);
-    d->demo_caption->setText(strVal);
-    platform::pumpEvents();
+    d->demo_caption.setText(strVal);
     reportChanged(QStringLiteral("Caption"));
     Draw(false, 0);
 }
@@ -122,7 +124,7 @@ void ctlButton::setCaption(const QString& strVal)
 // The text set as a QAbstractButton's becomes the caption, as setCaption sets it.
 void ctlButton::followText()
 {
-    if (text() != d->demo_caption->text())
+    if (text() != d->demo_caption.text())
         setCaption(text());
 }
 
@@ -138,18 +140,20 @@ QFont ctlButton::Font() const
 
 platform::ColourValue ctlButton::ForeColor() const
 {
-    return d->demo_caption->foreColour();
+    return d->demo_caption.foreColour();
 }
 
 void ctlButton::setForeColor(platform::ColourValue oleVal)
 {
+    const QPointer<ctlButton> alive(this);
     applyForeColor(oleVal);
-    setColoursToPalette();
+    if (alive)
+        setColoursToPalette();
 }
 
 void ctlButton::applyForeColor(platform::ColourValue oleVal)
 {
-    d->demo_caption->setForeColour(oleVal);
+    d->demo_caption.setForeColour(oleVal);
     reportChanged(QStringLiteral("Forecolor"));
     Draw(false, 0);
 }
@@ -157,8 +161,10 @@ void ctlButton::applyForeColor(platform::ColourValue oleVal)
 void ctlButton::setToolbarMode(bool toolbarMode)
 {
     d->ToolbarMode = toolbarMode;
+    const QPointer<ctlButton> alive(this);
     Draw(false, 0);
-    reportChanged(QStringLiteral("ToolbarMode"));
+    if (alive)
+        reportChanged(QStringLiteral("ToolbarMode"));
 }
 
 // The two colours as the palette's button text and button roles, in every colour group.
@@ -177,9 +183,10 @@ void ctlButton::followPalette()
 {
     const QColor text = palette().color(QPalette::Active, QPalette::ButtonText);
     const QColor back = palette().color(QPalette::Active, QPalette::Button);
+    const QPointer<ctlButton> alive(this);
     if (text.rgb() != platform::resolveColour(ForeColor()).rgb())
         applyForeColor(platform::fromPixel(text.rgb()));
-    if (back.rgb() != platform::resolveColour(BackColor()).rgb())
+    if (alive && back.rgb() != platform::resolveColour(BackColor()).rgb())
         applyBackColor(platform::fromPixel(back.rgb()));
 }
 
@@ -189,15 +196,17 @@ void ctlButton::changeEvent(QEvent* event)
     if (d->applyingOwnChange)
         return;
     switch (event->type()) {
-    case QEvent::EnabledChange:
+    case QEvent::EnabledChange: {
+        const QPointer<ctlButton> alive(this);
         Draw(false, 0);
-        if (Enabled() != d->lastEnabled) {
+        if (alive && Enabled() != d->lastEnabled) {
             d->lastEnabled = Enabled();
             reportChanged(QStringLiteral("Enabled"));
         }
         break;
+    }
     case QEvent::FontChange:
-        d->demo_caption->setFont(font());
+        d->setCaptionFont(font());
         reportChanged(QStringLiteral("Font"));
         Draw(false, 0);
         break;

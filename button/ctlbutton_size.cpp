@@ -1,5 +1,4 @@
 // The sizes a layout asks a button for.
-#include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
 #include "button/facelayout_p.h"
@@ -27,7 +26,7 @@ QSize ctlButton::sizeHint() const
 {
     ensurePolished();
     const QString caption = button::withoutMnemonic(text());
-    const QSize label = d->demo_caption->extentTwips(caption);
+    const QSize label = d->demo_caption.extentTwips(caption);
     QSize hint{pixels(label.width()) + kCaptionSideRoom,
                pixels(label.height()) + kCaptionHeightRoom};
     if (d->HasPicture) {
@@ -47,7 +46,7 @@ QSize ctlButton::minimumSizeHint() const
     ensurePolished();
     const QString caption = button::withoutMnemonic(text());
     const QSize shortest =
-        d->demo_caption->extentTwips(QStringLiteral("...") + caption.right(kShortestCaption));
+        d->demo_caption.extentTwips(QStringLiteral("...") + caption.right(kShortestCaption));
     QSize minimum{pixels(shortest.width()), pixels(shortest.height())};
     if (d->HasPicture) {
         const platform::Picture& picture = *d->ButtonPicture;

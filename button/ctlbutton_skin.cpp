@@ -1,16 +1,16 @@
 // Installing a skin and rebuilding the state pictures at the button's size.
 #include "button/buttonhost.h"
-#include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
+#include "button/sharedstretches_p.h"
 #include "button/skincords_p.h"
-#include "platform/eventpump_p.h"
 #include "platform/runtimeerror.h"
 #include "platform/units_p.h"
 #include "skin/busyguard_p.h"
 #include "skin/stretchskin_p.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <new>
 
@@ -42,7 +42,9 @@ void ctlButton::SetSkin(const platform::PicturePtr& stdState1,
             return;
         }
     }
-    basGeneral::WaitWhileBusy(2, false, QStringLiteral("SetSkin"));
+    const QPointer<ctlButton> alive(this);
+    if (!d->waitForOtherSkinOperation("SetSkin"))
+        return;
     {
         basGeneral::BusyScope busy(basGeneral::SubBusy);
         if (!stdState1)
@@ -52,9 +54,9 @@ void ctlButton::SetSkin(const platform::PicturePtr& stdState1,
         // The style's own pictures, shared with whoever handed them over; the rebuild
         // below replaces them with stretched copies. They are kept as given, and every
         // later rebuild stretches from them.
-        d->PicState1 = stdState1;
-        d->PicState2 = stdState2;
-        d->PicState3 = stdState3;
+        d->setStatePicture(1, stdState1);
+        d->setStatePicture(2, stdState2);
+        d->setStatePicture(3, stdState3);
         d->unstretched = {given, cords};
         d->skinFollowsSize = d->skinFollowsSize || !InControlCall;
         if (!InControlCall) {
@@ -68,23 +70,25 @@ void ctlButton::SetSkin(const platform::PicturePtr& stdState1,
     // Pictures read from a stored set are already at the stored size.
     if (!InControlCall)
         ResizenSave(true);
-    Draw(false, 0);
-    updateGeometry();
+    if (alive)
+        Draw(false, 0);
+    if (alive)
+        updateGeometry();
 }
 
 void ctlButton::ResizenSave(bool Save)
 {
-    basGeneral::WaitWhileBusy(2, false, QStringLiteral("Resizensave"));
-    StatePictures rebuilt;
+    if (!d->waitForOtherSkinOperation("Resizensave"))
+        return;
+    ctlButtonPrivate::Rebuild rebuilt;
     QString cords;
     {
         basGeneral::BusyScope busy(basGeneral::SubBusy);
-        platform::pumpEvents();
-        if (d->PicState1) {
+        if (d->hasSkin()) {
             try {
                 cords = button::resizedSkinCords(d->Skin_Cords, float(widthTwips()),
                                                  float(heightTwips()));
-                rebuilt = rebuildStatePictures(cords);
+                rebuilt = d->rebuild(cords);
             } catch (const platform::RuntimeError& error) {
                 d->raiseError(error.number(), error.description());
             } catch (const std::bad_alloc&) {
@@ -93,53 +97,112 @@ void ctlButton::ResizenSave(bool Save)
             }
         }
     }
-    if (rebuilt[0]) {
+    if (rebuilt.done) {
         d->Skin_Cords = cords;
-        d->PicState1 = rebuilt[0];
-        d->PicState2 = rebuilt[1];
-        d->PicState3 = rebuilt[2];
-        for (std::size_t i = 0; Save && i < rebuilt.size(); ++i)
-            if (rebuilt[i])
+        d->commitRebuild(rebuilt);
+        for (std::size_t i = 0; Save && i < rebuilt.stretches.size(); ++i)
+            if (rebuilt.stretches[i])
                 reportChanged(QStringLiteral("PicState%1").arg(i + 1));
     }
     Draw(false, 0);
 }
 
-// The skin's transparent parts leave the surface's background colour in the snapshot,
-// so the button's background colour becomes part of each state picture. Each state is
+// The skin's transparent parts leave the background colour in the stretched picture, so
+// the button's background colour becomes part of each state picture. Each state is
 // stretched from the skin as it was installed; a skin read from a stored set counts as
 // installed as it was read.
-ctlButton::StatePictures ctlButton::rebuildStatePictures(const QString& cords)
+ctlButtonPrivate::Rebuild ctlButtonPrivate::rebuild(const QString& cords)
 {
     const button::SkinSlice built = button::sliceForState(cords, 1);
     const QSize pixels{platform::pixelsFromTwips(built.width),
                        platform::pixelsFromTwips(built.height)};
-    const QSize largest = maximumFaceSize();
+    const QSize largest = ctlButton::maximumFaceSize();
     if (pixels.width() > largest.width() || pixels.height() > largest.height())
         throw platform::RuntimeError(
             platform::kErrOverflow,
-            tr("A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4")
+            ctlButton::tr(
+                "A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4")
                 .arg(pixels.width())
                 .arg(pixels.height())
                 .arg(largest.width())
                 .arg(largest.height()));
-    const StatePictures shown{d->PicState1, d->PicState2, d->PicState3};
-    const StatePictures& sources = d->unstretched.present() ? d->unstretched.pictures : shown;
-    d->surface.setBackColour(d->demo_caption->backColour());
-    d->surface.setSize(pixels);
-    d->surface.setPicture(nullptr);
-    StatePictures rebuilt;
-    for (int state = 1; state <= 3; ++state) {
-        const platform::PicturePtr& source = sources[std::size_t(state - 1)];
+    const ctlButton::StatePictures& sources =
+        unstretched.present()
+            ? unstretched.pictures
+            : ctlButton::StatePictures{statePicture(1), statePicture(2), statePicture(3)};
+    Rebuild rebuilt;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
         // A style without this state's picture keeps showing the background in that
         // state; there is nothing to stretch.
-        if (!source)
+        if (!sources[i])
             continue;
-        button::SkinSlice slice = button::sliceForState(cords, state);
-        basGeneral::StretchSkin(source, d->surface.image(), slice.cornerWidth, slice.cornerHeight,
-                                slice.width, slice.height, true, platform::kButtonFace);
-        rebuilt[std::size_t(state - 1)] = d->surface.snapshot();
-        d->surface.clear();
+        // Slice numbers out of range fail the whole rebuild now, not the later stretch.
+        button::sliceForState(cords, int(i) + 1);
+        rebuilt.stretches[i] =
+            PendingStretch{sources[i], cords, int(i) + 1, demo_caption.backColour()};
     }
+    if (q.isVisible() && rebuilt.stretches[0])
+        rebuilt.normal = stretched(*rebuilt.stretches[0]);
+    rebuilt.done = rebuilt.normal || rebuilt.stretches[0];
     return rebuilt;
+}
+
+void ctlButtonPrivate::commitRebuild(const Rebuild& rebuilt)
+{
+    setStatePicture(1, rebuilt.normal);
+    if (!rebuilt.normal)
+        pendingStretches[0] = rebuilt.stretches[0];
+    for (int state = 2; state <= 3; ++state) {
+        setStatePicture(state, nullptr);
+        pendingStretches[std::size_t(state - 1)] = rebuilt.stretches[std::size_t(state - 1)];
+    }
+}
+
+// Buttons of one style at one size share the stretched picture (button::SharedStretches).
+platform::PicturePtr ctlButtonPrivate::stretched(const PendingStretch& stretch)
+{
+    const button::SkinSlice slice = button::sliceForState(stretch.cords, stretch.state);
+    const button::StretchKey key{stretch.source.get(), slice.width,        slice.height,
+                                 slice.cornerWidth,    slice.cornerHeight, stretch.background};
+    return button::SharedStretches::instance().picture(stretch.source, key, [&] {
+        button::SkinSlice sizes = slice;
+        platform::DrawingSurface work;
+        work.setBackColour(stretch.background);
+        work.setSize(
+            {platform::pixelsFromTwips(sizes.width), platform::pixelsFromTwips(sizes.height)});
+        basGeneral::StretchSkin(stretch.source, work.image(), sizes.cornerWidth, sizes.cornerHeight,
+                                sizes.width, sizes.height, true, platform::kButtonFace);
+        return work.snapshot();
+    });
+}
+
+platform::PicturePtr& ctlButtonPrivate::statePictureSlot(int state)
+{
+    return state == 1 ? PicState1 : (state == 2 ? PicState2 : PicState3);
+}
+
+void ctlButtonPrivate::setStatePicture(int state, platform::PicturePtr picture)
+{
+    statePictureSlot(state) = std::move(picture);
+    pendingStretches[std::size_t(state - 1)].reset();
+}
+
+// A stretch that fails raises its error and leaves the state without a picture, so that
+// it shows the background colour.
+const platform::PicturePtr& ctlButtonPrivate::statePicture(int state)
+{
+    std::optional<PendingStretch>& pending = pendingStretches[std::size_t(state - 1)];
+    if (pending) {
+        try {
+            basGeneral::BusyScope busy(basGeneral::SubBusy);
+            statePictureSlot(state) = stretched(*pending);
+        } catch (const platform::RuntimeError& error) {
+            raiseError(error.number(), error.description());
+        } catch (const std::bad_alloc&) {
+            raiseError(platform::kErrOutOfMemory,
+                       platform::describeError(platform::kErrOutOfMemory));
+        }
+        pending.reset();
+    }
+    return statePictureSlot(state);
 }

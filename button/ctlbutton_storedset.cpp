@@ -1,6 +1,5 @@
 // Restoring, saving and first-time initialisation of a button's stored property set.
 #include "button/buttonhost.h"
-#include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
 #include "button/storedkeys_p.h"
@@ -30,7 +29,7 @@ void ctlButton::InitProperties()
     const QString caption = host().displayName(*this);
     d->applyingOwnChange = true;
     QAbstractButton::setText(caption);
-    d->demo_caption->setText(caption);
+    d->demo_caption.setText(caption);
     d->applyingOwnChange = false;
 }
 
@@ -42,14 +41,14 @@ void ctlButton::ReadProperties(const platform::PropertyBag& PropBag)
     readStep(PropBag, keys::kFont, host().ambientFont(*this), button::toFont,
              [this](const QFont& font) {
                  QWidget::setFont(font);
-                 d->demo_caption->setFont(font);
+                 d->setCaptionFont(this->font());
              });
     readStep(PropBag, keys::kPicState1, {}, button::toPicture,
-             [this](const platform::PicturePtr& p) { d->PicState1 = p; });
+             [this](const platform::PicturePtr& p) { d->setStatePicture(1, p); });
     readStep(PropBag, keys::kPicState2, {}, button::toPicture,
-             [this](const platform::PicturePtr& p) { d->PicState2 = p; });
+             [this](const platform::PicturePtr& p) { d->setStatePicture(2, p); });
     readStep(PropBag, keys::kPicState3, {}, button::toPicture,
-             [this](const platform::PicturePtr& p) { d->PicState3 = p; });
+             [this](const platform::PicturePtr& p) { d->setStatePicture(3, p); });
     // A stored picture is taken as it is; when there is none the member holds an empty one.
     readStep(PropBag, keys::kBtnPicture, {}, button::toPicture,
              [this](const platform::PicturePtr& p) {
@@ -64,12 +63,12 @@ void ctlButton::ReadProperties(const platform::PropertyBag& PropBag)
     readStep(PropBag, keys::kCaption, host().displayName(*this), platform::toText,
              [this](const QString& v) {
                  QAbstractButton::setText(v);
-                 d->demo_caption->setText(v);
+                 d->demo_caption.setText(v);
              });
     readStep(PropBag, keys::kForecolor, int32Value(keys::kForecolorDefault), platform::toInt32,
-             [this](std::int32_t v) { d->demo_caption->setForeColour(v); });
+             [this](std::int32_t v) { d->demo_caption.setForeColour(v); });
     readStep(PropBag, keys::kBackcolor, int32Value(keys::kBackcolorDefault), platform::toInt32,
-             [this](std::int32_t v) { d->demo_caption->setBackColour(v); });
+             [this](std::int32_t v) { d->demo_caption.setBackColour(v); });
     readStep(PropBag, keys::kToolbarMode, QString(keys::kFalseText), platform::toBoolean,
              [this](bool v) { d->ToolbarMode = v; });
     readStep(PropBag, keys::kSkinCords, QString(keys::kNoSliceNumbers), platform::toText,
@@ -96,17 +95,17 @@ void ctlButton::WriteProperties(platform::PropertyBag& PropBag)
                           int16Value(keys::kThemeNumberDefault));
     PropBag.writeProperty(keys::kThemeNo, int16Value(d->theme_no),
                           int16Value(keys::kThemeNumberDefault));
-    PropBag.writeProperty(keys::kForecolor, int32Value(d->demo_caption->foreColour()),
+    PropBag.writeProperty(keys::kForecolor, int32Value(d->demo_caption.foreColour()),
                           int32Value(keys::kForecolorDefault));
-    PropBag.writeProperty(keys::kBackcolor, int32Value(d->demo_caption->backColour()),
+    PropBag.writeProperty(keys::kBackcolor, int32Value(d->demo_caption.backColour()),
                           int32Value(keys::kBackcolorDefault));
     PropBag.writeProperty(keys::kCaption, text(), host().displayName(*this));
     PropBag.writeProperty(keys::kEnabled, int32Value(Enabled() ? -1 : 0),
                           QString(keys::kFalseText));
     PropBag.writeProperty(keys::kToolbarMode, d->ToolbarMode);
-    writePicture(PropBag, keys::kPicState1, d->PicState1);
-    writePicture(PropBag, keys::kPicState2, d->PicState2);
-    writePicture(PropBag, keys::kPicState3, d->PicState3);
+    writePicture(PropBag, keys::kPicState1, d->statePicture(1));
+    writePicture(PropBag, keys::kPicState2, d->statePicture(2));
+    writePicture(PropBag, keys::kPicState3, d->statePicture(3));
     PropBag.writeProperty(keys::kSkinCords, d->Skin_Cords, QString(keys::kNoSliceNumbers));
     writePicture(PropBag, keys::kBtnPicture, d->HasPicture ? d->ButtonPicture : nullptr);
     Draw(false, 0);

@@ -5,8 +5,10 @@
 #include "platform/units_p.h"
 #include "skin/themeformat_p.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QStringList>
 #include <memory>
 #include <new>
@@ -44,6 +46,47 @@ ThemeImages readTheme(const QString& path)
     return theme;
 }
 
+// The theme files read last, with their images: every button that installs a style of
+// one of them shares that style's pictures, and the button keeps a skin as it was given,
+// so many buttons of one style hold one skin between them. A file whose size or time of
+// change differs from when it was read is read again.
+class ReadThemes {
+public:
+    std::shared_ptr<const ThemeImages> images(const QString& path)
+    {
+        const QFileInfo file(path);
+        const Key key{file.absoluteFilePath(), file.size(), file.lastModified()};
+        for (const Entry& entry : m_entries)
+            if (entry.key == key)
+                return entry.images;
+        auto images = std::make_shared<const ThemeImages>(readTheme(path));
+        if (m_entries.size() >= kFilesKept)
+            m_entries.removeLast();
+        m_entries.prepend({key, images});
+        return images;
+    }
+
+private:
+    static constexpr qsizetype kFilesKept = 4;
+    struct Key {
+        QString path;
+        qint64 size = 0;
+        QDateTime modified;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key key;
+        std::shared_ptr<const ThemeImages> images;
+    };
+    QList<Entry> m_entries;
+};
+
+ReadThemes& readThemes()
+{
+    static ReadThemes themes;
+    return themes;
+}
+
 QString styleCords(const ThemeImages& theme, std::size_t first)
 {
     QStringList numbers{QString::number(kStyleWidthTwips), QString::number(kStyleHeightTwips)};
@@ -62,9 +105,9 @@ bool usable(const platform::PicturePtr& picture)
 
 bool ctlButton::applyThemeStyle(const QString& themeFile, int style)
 {
-    ThemeImages theme;
+    std::shared_ptr<const ThemeImages> read;
     try {
-        theme = readTheme(themeFile);
+        read = readThemes().images(themeFile);
     } catch (const platform::RuntimeError& error) {
         d->raiseError(error.number(), error.description());
         return false;
@@ -73,6 +116,7 @@ bool ctlButton::applyThemeStyle(const QString& themeFile, int style)
                       tr("Out of memory loading the theme file %1").arg(themeFile));
         return false;
     }
+    const ThemeImages& theme = *read;
     const qsizetype first = qsizetype(style) * 3 + 1;
     if (style < 0 || first + 2 >= qsizetype(theme.list.size()) ||
         !usable(theme.list[std::size_t(first)]) || !usable(theme.list[std::size_t(first + 1)]) ||

@@ -1,5 +1,6 @@
 #include "platform/eventpump_p.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
 namespace platform {
@@ -11,6 +12,16 @@ EventPass& currentPass()
     return pass;
 }
 
+void passLeavingInputQueued()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Qt's dispatcher takes the pass as having handled the window system's queue, input
+    // included, and would leave the input that waits there until something else wakes the
+    // event loop: a quick click's release could wait for the next pointer move.
+    if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher())
+        dispatcher->wakeUp();
+}
+
 } // namespace
 
 void pumpEvents()
@@ -18,7 +29,7 @@ void pumpEvents()
     if (const EventPass& pass = currentPass())
         pass();
     else if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        passLeavingInputQueued();
 }
 
 EventPass setEventPass(EventPass pass)

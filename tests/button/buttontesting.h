@@ -7,6 +7,7 @@
 #include "platform/picture.h"
 #include "support/messagerecorder.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QStringList>
 #include <cctype>
@@ -93,6 +94,9 @@ struct ButtonFixture {
             [this] { return pointerOverButton ? &button : &elsewhere; });
         button.resize(pixels);
         button.show();
+        // What showing it brings (the window's activation, the focus) is handled, as the
+        // event loop handles it before the user's first move.
+        QCoreApplication::processEvents();
         host.reported.clear();
     }
 

@@ -5,6 +5,7 @@
 #include "platform/propertybag.h"
 #include "skin/busyguard_p.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,6 +229,65 @@ TEST(Draw, ShortensTheShownCaptionButKeepsTheProperty)
     EXPECT_TRUE(caption.endsWith(ctlButtonPrivate::of(f.button).shownCaption.mid(3)));
     EXPECT_LT(ctlButtonPrivate::of(f.button).shownCaption.size() - 3, caption.size());
 }
+
+// A button keeps the faces it laid out; one that went through other fonts, captions, sizes
+// and states on its way must show what a new button given only the last of them shows.
+struct RelayoutCase {
+    const char* what;
+    std::function<void(ctlButton&)> detour;
+};
+
+class Relayout : public ::testing::TestWithParam<RelayoutCase> {};
+
+void expectTheFaceOfANewButton(ctlButton& button)
+{
+    ButtonFixture fresh({1, 1});
+    fresh.button.setFont(button.font());
+    fresh.button.setCaption(button.Caption());
+    fresh.button.resize(button.size());
+    const std::int16_t state = button.FaceState();
+    fresh.button.Draw(state == 2, state);
+    EXPECT_EQ(ctlButtonPrivate::of(button).shownCaption,
+              ctlButtonPrivate::of(fresh.button).shownCaption);
+    EXPECT_EQ(ctlButtonPrivate::of(button).face(), ctlButtonPrivate::of(fresh.button).face());
+}
+
+TEST_P(Relayout, GivesTheFaceOfANewButton)
+{
+    const auto settle = [](ctlButton& button) {
+        button.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        button.setCaption(QStringLiteral("Select Model Number"));
+        button.resize(120, 30);
+        button.Draw(false, 1);
+    };
+    ButtonFixture f({120, 30});
+    settle(f.button);
+    GetParam().detour(f.button);
+    expectTheFaceOfANewButton(f.button);
+    settle(f.button);
+    expectTheFaceOfANewButton(f.button);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Relayout,
+    ::testing::Values(
+        RelayoutCase{"a larger font",
+                     [](ctlButton& b) { b.setFont(QFont(QStringLiteral("DejaVu Sans"), 20)); }},
+        RelayoutCase{"a bold font",
+                     [](ctlButton& b) {
+                         QFont bold(QStringLiteral("DejaVu Sans"), 9);
+                         bold.setBold(true);
+                         b.setFont(bold);
+                     }},
+        RelayoutCase{"a narrower size", [](ctlButton& b) { b.resize(40, 30); }},
+        RelayoutCase{"another caption", [](ctlButton& b) { b.setCaption(QStringLiteral("Ok")); }},
+        RelayoutCase{"the pressed face", [](ctlButton& b) { b.Draw(true, 2); }},
+        RelayoutCase{"many sizes",
+                     [](ctlButton& b) {
+                         for (int width = 30; width < 200; width += 7)
+                             b.resize(width, 30);
+                     }}),
+    [](const auto& p) { return caseName(p.param.what); });
 
 // Counts the event passes of the busy guard, to see whether it waits.
 struct PassCounter {

@@ -2,9 +2,12 @@
 #include "buttontesting.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -14,7 +17,7 @@ namespace {
 // One thing that happens to the button. Positions are in pixels; 100 × 30 pixels is
 // 1500 × 450 twips.
 struct Step {
-    enum Kind { Move, Press, Release, TickOver, TickElsewhere } kind;
+    enum Kind { Move, Press, Release, TickOver, TickElsewhere, Leave } kind;
     Qt::MouseButton mouse = Qt::LeftButton;
     QPointF at = {50, 15};
 };
@@ -39,6 +42,10 @@ Step tickElsewhere()
 {
     return {Step::TickElsewhere};
 }
+Step leave()
+{
+    return {Step::Leave};
+}
 
 void sendMouse(ctlButton& button, QEvent::Type type, Qt::MouseButton which, QPointF at)
 {
@@ -62,6 +69,12 @@ void run(ButtonFixture& f, const Step& step)
         f.pointerOverButton = false;
         ctlButtonPrivate::of(f.button).tmr_focus_Timer();
         break;
+    case Step::Leave: {
+        f.pointerOverButton = false;
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(&f.button, &event);
+        break;
+    }
     }
 }
 
@@ -80,6 +93,8 @@ TEST_P(Transitions, FollowThePointer)
 {
     const TransitionCase& c = GetParam();
     ButtonFixture f;
+    // The poll of the platforms that report no pointer crossing.
+    ctlButtonPrivate::of(f.button).pointerWatch->setMeans(PointerWatch::Means::Poll);
     f.button.setToolbarMode(c.toolbarMode);
     int clicks = 0;
     QObject::connect(&f.button, &ctlButton::Click, [&] { ++clicks; });
@@ -138,6 +153,101 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{
             "toolbar mode ignores the pointer", true, {move(), press(), release()}, 0, 0, false}),
     [](const auto& p) { return caseName(p.param.what); });
+
+// Where Qt reports the pointer's leaving, the hover face ends on that report, and no
+// poll runs while the pointer rests on the button.
+struct LeaveCase {
+    const char* what;
+    std::vector<Step> steps;
+    int faceState;
+    int clicks;
+    bool watching;
+};
+
+class LeaveEvents : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(LeaveEvents, EndTheHoverWithoutAPoll)
+{
+    const LeaveCase& c = GetParam();
+    ButtonFixture f;
+    ctlButtonPrivate::of(f.button).pointerWatch->setMeans(PointerWatch::Means::LeaveEvents);
+    int clicks = 0;
+    QObject::connect(&f.button, &ctlButton::Click, [&] { ++clicks; });
+    for (const Step& step : c.steps)
+        run(f, step);
+    EXPECT_EQ(f.button.FaceState(), c.faceState);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(ctlButtonPrivate::of(f.button).pointerWatch->isWatching(), c.watching);
+    EXPECT_FALSE(ctlButtonPrivate::of(f.button).isPolling());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LeaveEvents,
+    ::testing::Values(
+        LeaveCase{"move hovers", {move()}, 1, 0, true},
+        LeaveCase{"leaving ends the hover", {move(), leave()}, 0, 0, false},
+        LeaveCase{"hover again after leaving", {move(), leave(), move()}, 1, 0, true},
+        LeaveCase{"click then leave", {move(), press(), release(), leave()}, 0, 1, false},
+        LeaveCase{"release outside, then the leaving held back by the press",
+                  {move(), press(), release({150, 15}), leave()},
+                  0,
+                  0,
+                  false},
+        LeaveCase{"release on the edge stays pressed until leaving",
+                  {press(), release({0, 15})},
+                  2,
+                  0,
+                  true},
+        LeaveCase{
+            "a leaving while pressed is no release", {move(), press(), leave()}, 2, 0, false}),
+    [](const auto& p) { return caseName(p.param.what); });
+
+// The pointer as the platform moves it, through the window system's crossing events: the
+// hover face ends as the pointer leaves the window, with no poll.
+TEST(PointerCrossings, EndTheHoverAsThePointerLeavesTheWindow)
+{
+    QWidget window;
+    auto* button = new ctlButton(&window);
+    button->setGeometry(10, 10, 100, 30);
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    QCursor::setPos(window.mapToGlobal(button->geometry().center()));
+    settle();
+    ASSERT_EQ(button->FaceState(), 1);
+    EXPECT_FALSE(ctlButtonPrivate::of(*button).isPolling());
+    QCursor::setPos(window.mapToGlobal(QPoint(150, 80)));
+    settle();
+    EXPECT_EQ(button->FaceState(), 0) << "left for the window's background";
+    QCursor::setPos(window.mapToGlobal(button->geometry().center()));
+    settle();
+    QCursor::setPos(window.mapToGlobal(QPoint(-300, -300)));
+    settle();
+    EXPECT_EQ(button->FaceState(), 0) << "left the window";
+}
+
+// The press runs pending timers and posted events first (its busy guard), so that the
+// queued receivers of one click run before the next press is drawn, as they came.
+TEST(QuickClicks, QueuedReceiversOfAClickRunBeforeTheNextPress)
+{
+    ButtonFixture f;
+    QStringList order;
+    QObject::connect(&f.button, &QAbstractButton::pressed, [&] { order << "pressed"; });
+    QObject::connect(
+        &f.button, &ctlButton::Click, &f.button, [&] { order << "queued Click"; },
+        Qt::QueuedConnection);
+    for (int i = 0; i < 2; ++i) {
+        run(f, move());
+        run(f, press());
+        run(f, release());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order, QStringList({"pressed", "queued Click", "pressed", "queued Click"}));
+}
 
 struct KeyCase {
     const char* what;

@@ -1,5 +1,6 @@
 #include "buttontesting.h"
 #include "platform/eventpump_p.h"
+#include "platform/propertybag.h"
 #include "platform/runtimeerror.h"
 
 #include <functional>
@@ -137,18 +138,54 @@ TEST(Properties, ReadBackWhatWasSet)
     EXPECT_FALSE(f.button.Enabled());
 }
 
-TEST(Caption, PumpsEventsOnceBeforeReporting)
+// Setters, draws, skins and resizes run no events of their own: a slot run in a nested
+// pass could delete the button inside its own setter, and every pass costs a trip through
+// the window system.
+struct OwnOperation {
+    const char* what;
+    std::function<void(ctlButton&)> run;
+};
+
+class RunsNoEvents : public ::testing::TestWithParam<OwnOperation> {};
+
+TEST_P(RunsNoEvents, WhileNothingIsBusy)
 {
     ButtonFixture f;
-    QStringList order;
-    const platform::EventPass previous = platform::setEventPass([&] { order << "pump"; });
-    f.button.setCaption(QStringLiteral("About"));
+    platform::PropertyBag bag;
+    bag.writeProperty("PicState1", QVariant::fromValue(makeSkin({100, 30})));
+    bag.writeProperty("Skin_Cords", QStringLiteral("1500,450,45,45,45,45,45,45"));
+    f.button.ReadProperties(bag);
+    int passes = 0;
+    const platform::EventPass previous = platform::setEventPass([&] { ++passes; });
+    GetParam().run(f.button);
     platform::setEventPass(previous);
-    // The pass before the report is the caption's own; Draw's busy guard pumps once too.
-    ASSERT_GE(order.size(), 1);
-    EXPECT_EQ(f.host.reported, QStringList({"Caption"}));
-    EXPECT_EQ(order.size(), 2);
+    EXPECT_EQ(passes, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunsNoEvents,
+    ::testing::Values(
+        OwnOperation{"setCaption", [](ctlButton& b) { b.setCaption(QStringLiteral("About")); }},
+        OwnOperation{"setBackColor", [](ctlButton& b) { b.setBackColor(255); }},
+        OwnOperation{"setForeColor", [](ctlButton& b) { b.setForeColor(255); }},
+        OwnOperation{"setFont",
+                     [](ctlButton& b) { b.setFont(QFont(QStringLiteral("DejaVu Sans"), 14)); }},
+        OwnOperation{"setToolbarMode", [](ctlButton& b) { b.setToolbarMode(true); }},
+        OwnOperation{"setEnabled", [](ctlButton& b) { b.setEnabled(false); }},
+        OwnOperation{"Draw", [](ctlButton& b) { b.Draw(false, 1); }},
+        OwnOperation{"ResizenSave", [](ctlButton& b) { b.ResizenSave(true); }},
+        OwnOperation{"resize", [](ctlButton& b) { b.resize(140, 40); }},
+        OwnOperation{"SetSkin",
+                     [](ctlButton& b) {
+                         b.SetSkin(makeSkin({20, 10}), makeSkin({20, 10}), makeSkin({20, 10}),
+                                   QStringLiteral("300,150,45,45,45,45,45,45"), 0, 0, false);
+                     }},
+        OwnOperation{"WriteProperties",
+                     [](ctlButton& b) {
+                         platform::PropertyBag written;
+                         b.WriteProperties(written);
+                     }}),
+    [](const auto& p) { return caseName(p.param.what); });
 
 TEST(Host, DefaultsToTheStandaloneHost)
 {

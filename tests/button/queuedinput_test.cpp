@@ -1,5 +1,6 @@
 #include "button/ctlbutton_p.h"
 #include "buttontesting.h"
+#include "skin/busyguard_p.h"
 #include "support/queuedinput.h"
 
 #include <QCoreApplication>
@@ -11,8 +12,9 @@
 namespace {
 
 // A window with a line edit that holds the focus and a button below it, fed through the
-// window system's queue. The button pumps events when it draws (its busy guard), and it
-// draws on focus, on the pointer's arrival and on every press and release.
+// window system's queue. The button pumps events before it handles a press or a release
+// (its busy guard), and it draws on focus, on the pointer's arrival and on every press and
+// release.
 class QueuedInput : public ::testing::Test {
 protected:
     void SetUp() override
@@ -96,15 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Tab onto the button, then Enter", false, {tap(Qt::Key_Tab), tap(Qt::Key_Return)}, 1}),
     [](const auto& p) { return caseName(p.param.what); });
 
-// A pass of the button's own pumping leaves the waiting input alone; timers and posted
-// events still run in it.
+// A pass of the busy guard leaves the waiting input alone; timers and posted events still
+// run in it. The input is handled on the loop's next pass, with nothing else to wake it.
 TEST_F(QueuedInput, PumpingRunsPostedEventsButLeavesInputQueued)
 {
     bool posted = false;
     QMetaObject::invokeMethod(
         button, [&] { posted = true; }, Qt::QueuedConnection);
     queuedinput::click(queue(), kOnButton);
-    button->Draw(false, 0);
+    basGeneral::WaitWhileBusy(2, false, QStringLiteral("Usercontrol_MouseDown"));
     EXPECT_TRUE(posted);
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(edit->hasFocus());

@@ -3,8 +3,11 @@
 #include "button/ctlbutton_p.h"
 #include "buttontesting.h"
 #include "platform/bitmapfile_p.h"
+#include "platform/eventpump_p.h"
 #include "platform/propertybag.h"
 #include "platform/runtimeerror.h"
+#include "platform/tickcounter_p.h"
+#include "skin/busyguard_p.h"
 #include "skin/themeformat_p.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -19,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -350,6 +355,102 @@ INSTANTIATE_TEST_SUITE_P(
         ThemeCase{"too short to hold an image",
                   [](const QTemporaryDir& d) { return written(d, QByteArray(40, 'x')); }, 0,
                   platform::kErrSubscriptOutOfRange}),
+    [](const auto& p) { return caseName(p.param.what); });
+
+// Buttons of one style share its pictures as the file gave them; a file changed since it
+// was read is read again.
+TEST(ApplyThemeStyle, SharesTheSkinOfAFileUntilTheFileChanges)
+{
+    QTemporaryDir dir;
+    const QString path = written(dir, oneStyleTheme());
+    ButtonFixture first({140, 32}), second({60, 20});
+    ASSERT_TRUE(first.button.applyThemeStyle(path, 0));
+    ASSERT_TRUE(second.button.applyThemeStyle(path, 0));
+    const auto& skinOf = [](ctlButton& b) { return ctlButtonPrivate::of(b).unstretched.pictures; };
+    EXPECT_EQ(skinOf(first.button), skinOf(second.button));
+
+    std::vector<themefile::Image> images;
+    for (QRgb fill : {qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9)})
+        images.push_back({platform::bitmapFileBytes(*makeFilled({24, 12}, fill)), 3, 3});
+    written(dir, themefile::fileBytes(images));
+    ButtonFixture third({140, 32});
+    ASSERT_TRUE(third.button.applyThemeStyle(path, 0));
+    EXPECT_EQ(skinOf(third.button)[0]->image().pixel(12, 6) & RGB_MASK, qRgb(1, 2, 3) & RGB_MASK);
+    EXPECT_EQ(skinOf(first.button)[0]->image().pixel(10, 5) & RGB_MASK, kSkinFill & RGB_MASK)
+        << "a button keeps the skin it was given";
+}
+
+// A program that holds SubBusy (SubBusyScope) makes a skin operation wait, running events;
+// a slot run there may delete the button. The press and release always run events once
+// before they are handled. Under AddressSanitizer a touch of the freed button fails.
+struct DeletedWhileWaiting {
+    const char* what;
+    bool programHoldsSubBusy;
+    std::function<void(ctlButton&)> operation;
+};
+
+class ReentrantDeletion : public ::testing::TestWithParam<DeletedWhileWaiting> {};
+
+void sendMouse(ctlButton& button, QEvent::Type type)
+{
+    const QPointF at(10, 10);
+    QMouseEvent event(type, at, button.mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&button, &event);
+}
+
+TEST_P(ReentrantDeletion, EndsTheOperationWithoutTouchingTheButton)
+{
+    const DeletedWhileWaiting& c = GetParam();
+    QWidget window;
+    QPointer<ctlButton> button = new ctlButton(&window);
+    button->resize(100, 30);
+    platform::PropertyBag bag;
+    bag.writeProperty("PicState1", QVariant::fromValue(makeSkin({100, 30})));
+    bag.writeProperty("Skin_Cords", QStringLiteral("1500,450,45,45,45,45,45,45"));
+    bag.writeProperty("Enabled", -1);
+    button->ReadProperties(bag);
+    window.show();
+    int clicks = 0;
+    QObject::connect(button, &ctlButton::Click, [&] { ++clicks; });
+    std::uint32_t now = 0;
+    const platform::TickSource ticks = platform::setTickSource([&] { return now; });
+    const platform::EventPass pass = platform::setEventPass([&] {
+        delete button.data();
+        now += 5000;
+    });
+    {
+        std::optional<basGeneral::SubBusyScope> program;
+        if (c.programHoldsSubBusy)
+            program.emplace();
+        c.operation(*button);
+    }
+    platform::setEventPass(pass);
+    platform::setTickSource(ticks);
+    EXPECT_TRUE(button.isNull());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(basGeneral::SubBusy, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReentrantDeletion,
+    ::testing::Values(
+        DeletedWhileWaiting{"press", false,
+                            [](ctlButton& b) { sendMouse(b, QEvent::MouseButtonPress); }},
+        DeletedWhileWaiting{"release", false,
+                            [](ctlButton& b) { sendMouse(b, QEvent::MouseButtonRelease); }},
+        DeletedWhileWaiting{"Draw", true, [](ctlButton& b) { b.Draw(false, 1); }},
+        DeletedWhileWaiting{"setCaption", true,
+                            [](ctlButton& b) { b.setCaption(QStringLiteral("Exit")); }},
+        DeletedWhileWaiting{"setToolbarMode", true, [](ctlButton& b) { b.setToolbarMode(true); }},
+        DeletedWhileWaiting{"setBackColor", true, [](ctlButton& b) { b.setBackColor(255); }},
+        DeletedWhileWaiting{"ResizenSave", true, [](ctlButton& b) { b.ResizenSave(true); }},
+        DeletedWhileWaiting{"SetSkin", true,
+                            [](ctlButton& b) {
+                                b.SetSkin(makeSkin({20, 10}), makeSkin({20, 10}),
+                                          makeSkin({20, 10}), kCords, 0, 0, false);
+                            }}),
     [](const auto& p) { return caseName(p.param.what); });
 
 } // namespace

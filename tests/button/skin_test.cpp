@@ -6,6 +6,7 @@
 #include "skin/busyguard_p.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -209,6 +210,38 @@ TEST(BusyFlag, IsReleasedWhenTheHostFailsDuringSetSkin)
                                   QStringLiteral("300,150,45,45,45,45,45,45"), 0, 0, false),
                  std::runtime_error);
     EXPECT_EQ(basGeneral::SubBusy, 0);
+}
+
+// Buttons of one style share what they stretched for one size and background; a button
+// at another size or on another background has its own, and what the others show does
+// not change.
+TEST(SharedStretches, OneStylesButtonsOfOneSizeShareTheirStretchedPicture)
+{
+    const platform::PicturePtr skin = makeSkin({20, 10});
+    const auto skinned = [&](QSize size, platform::ColourValue background) {
+        auto f = std::make_unique<ButtonFixture>(size);
+        f->button.setBackColor(background);
+        f->button.SetSkin(skin, skin, skin, QStringLiteral("300,150,45,45,45,45,45,45"), 0, 0,
+                          false);
+        return f;
+    };
+    const auto first = skinned({100, 30}, platform::kButtonFace);
+    const auto second = skinned({100, 30}, platform::kButtonFace);
+    const auto wider = skinned({140, 30}, platform::kButtonFace);
+    const auto green = skinned({100, 30}, platform::rgbValue(0, 160, 0));
+    EXPECT_EQ(first->button.PicState1(), second->button.PicState1());
+    EXPECT_EQ(first->button.PicState3(), second->button.PicState3());
+    EXPECT_NE(first->button.PicState1(), wider->button.PicState1());
+    EXPECT_NE(first->button.PicState1(), green->button.PicState1());
+    EXPECT_EQ(sizeOf(wider->button.PicState1()), QSize(140, 30));
+    // The magenta corner spot shows the background.
+    EXPECT_EQ(pixel(green->button.PicState1(), 0, 29),
+              platform::toPixel(platform::rgbValue(0, 160, 0)) & RGB_MASK);
+    EXPECT_EQ(pixel(first->button.PicState1(), 0, 29), buttonFace());
+
+    second->button.resize(60, 20);
+    EXPECT_EQ(sizeOf(first->button.PicState1()), QSize(100, 30));
+    EXPECT_EQ(sizeOf(second->button.PicState1()), QSize(60, 20));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
+#include "button/ctlbutton_p.h"
 #include "button/storedvalues_p.h"
 #include "buttontesting.h"
 #include "platform/colour.h"
 #include "platform/propertybag.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -179,5 +182,79 @@ TEST(StoredSet, APictureRejectedOnceIsNotStored)
     f.button.WriteProperties(bag);
     EXPECT_FALSE(bag.contains("btnpicture"));
 }
+
+// The hover and pressed pictures are stretched when they are first needed; what a set
+// stores must be what stretching them at the rebuild would have stored. The reference
+// button asks for every state picture right after each step.
+struct LaterStretchCase {
+    const char* what;
+    std::vector<std::function<void(ctlButton&)>> steps;
+};
+
+class LaterStretch : public ::testing::TestWithParam<LaterStretchCase> {};
+
+TEST_P(LaterStretch, StoresTheSameSetAsStretchingAtOnce)
+{
+    const auto skinned = [](ButtonFixture& f) {
+        QImage skin(24, 12, QImage::Format_RGB32);
+        skin.fill(kMagenta);
+        for (int x = 3; x < 21; ++x)
+            for (int y = 2; y < 10; ++y)
+                skin.setPixel(x, y, qRgb(10 * x, 20 * y, 90));
+        const platform::PicturePtr picture = platform::makePicture(skin);
+        f.button.SetSkin(picture, picture, picture, QStringLiteral("360,180,45,45,60,30,30,60"), 0,
+                         0, true);
+    };
+    ButtonFixture later({100, 30}), atOnce({100, 30});
+    skinned(later);
+    skinned(atOnce);
+    const auto askForEveryPicture = [](const ctlButton& b) {
+        for (const platform::PicturePtr& p : {b.PicState1(), b.PicState2(), b.PicState3()})
+            ASSERT_NE(p, nullptr);
+    };
+    for (const auto& step : GetParam().steps) {
+        step(later.button);
+        step(atOnce.button);
+        askForEveryPicture(atOnce.button);
+    }
+    EXPECT_EQ(ctlButtonPrivate::of(later.button).face(),
+              ctlButtonPrivate::of(atOnce.button).face());
+    EXPECT_EQ(later.button.StoredSet(), atOnce.button.StoredSet());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LaterStretch,
+    ::testing::Values(
+        LaterStretchCase{"one rebuild", {[](ctlButton& b) { b.ResizenSave(false); }}},
+        LaterStretchCase{"a background colour that came after the rebuild",
+                         {[](ctlButton& b) { b.ResizenSave(false); },
+                          [](ctlButton& b) { b.setBackColor(platform::rgbValue(0, 128, 0)); }}},
+        LaterStretchCase{"hovered at one size, written at another",
+                         {[](ctlButton& b) {
+                              b.resize(140, 40);
+                              b.ResizenSave(false);
+                          },
+                          [](ctlButton& b) { b.Draw(false, 1); },
+                          [](ctlButton& b) {
+                              b.resize(60, 24);
+                              b.ResizenSave(true);
+                          }}},
+        LaterStretchCase{"rebuilt while hidden, shown hovered",
+                         {[](ctlButton& b) { b.hide(); },
+                          [](ctlButton& b) {
+                              b.resize(130, 36);
+                              b.ResizenSave(false);
+                              b.setCaption(QStringLiteral("Hidden"));
+                          },
+                          [](ctlButton& b) { b.show(); }, [](ctlButton& b) { b.Draw(false, 1); }}},
+        LaterStretchCase{"a stored set read between",
+                         {[](ctlButton& b) { b.ResizenSave(false); },
+                          [](ctlButton& b) {
+                              platform::PropertyBag bag;
+                              b.WriteProperties(bag);
+                              b.ReadProperties(bag);
+                              b.resize(90, 50);
+                          }}}),
+    [](const auto& p) { return caseName(p.param.what); });
 
 } // namespace

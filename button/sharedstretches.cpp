@@ -1,0 +1,51 @@
+#include "button/sharedstretches_p.h"
+
+#include <QHashFunctions>
+
+namespace button {
+namespace {
+
+// Past this many pictures the ones no button holds any more are let go.
+constexpr qsizetype kEntriesBeforeCleaning = 256;
+
+} // namespace
+
+size_t qHash(const StretchKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.source, key.width, key.height, key.cornerWidth, key.cornerHeight,
+                      key.background);
+}
+
+// A source picture freed and another made at its address must not find the old stretch:
+// the entry keeps the source it was made from and counts only while that source lives.
+platform::PicturePtr SharedStretches::picture(const platform::PicturePtr& source,
+                                              const StretchKey& key,
+                                              const std::function<platform::PicturePtr()>& stretch)
+{
+    if (const auto found = m_entries.constFind(key); found != m_entries.cend()) {
+        const std::shared_ptr<const platform::Picture> from = found->source.lock();
+        if (from && from.get() == source.get())
+            if (platform::PicturePtr held = found->stretched.lock())
+                return held;
+    }
+    platform::PicturePtr made = stretch();
+    if (m_entries.size() >= kEntriesBeforeCleaning)
+        forgetUnheld();
+    m_entries.insert(key, {source, made});
+    return made;
+}
+
+void SharedStretches::forgetUnheld()
+{
+    m_entries.removeIf([](const auto& entry) {
+        return entry.value().source.expired() || entry.value().stretched.expired();
+    });
+}
+
+SharedStretches& SharedStretches::instance()
+{
+    static SharedStretches stretches;
+    return stretches;
+}
+
+} // namespace button
