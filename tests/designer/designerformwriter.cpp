@@ -48,16 +48,25 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(ui.fileName()));
         return 1;
     }
+    // Designer shows the form it edits, and a hidden button composes no face.
+    form.window()->show();
     for (ctlButton* button : {first, second}) {
         for (std::int16_t state = 0; state <= 2; ++state) {
             button->Draw(state == 2, state);
-            ctlButtonPrivate::of(*button).face().save(
-                designertest::faceFile(folder, button->objectName(), state));
+            const QString file = designertest::faceFile(folder, button->objectName(), state);
+            if (!ctlButtonPrivate::of(*button).face().save(file)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
         }
         button->Draw(false, 0);
     }
     // Setting the cell count does not redraw; the next drawing shows the new cells.
     display->RenderDisplay();
-    marquee::shownSurface(*display).save(designertest::faceFile(folder, display->objectName(), 0));
+    const QString surface = designertest::faceFile(folder, display->objectName(), 0);
+    if (!marquee::shownSurface(*display).save(surface)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(surface));
+        return 1;
+    }
     return 0;
 }
