@@ -19,10 +19,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <exception>
-#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <map>
 
 namespace {
@@ -41,13 +41,6 @@ struct Options {
     QString memoryChild;
     QString grabFolder;
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 QString processorName()
 {
@@ -139,8 +132,35 @@ int runMemoryChild(const Options& options, const buttonbench::VariantSetup& setu
     return 0;
 }
 
-// One row: the three variants' medians and the two ratios.
-void printRow(const char* what, const std::map<Variant, double>& values, const char* format)
+using PerVariant = std::map<Variant, double>;
+
+// Each variant's median of a figure over its samples.
+template <class Figures, class Figure>
+PerVariant medians(const std::map<Variant, std::vector<Figures>>& samples, Figure figure)
+{
+    PerVariant values;
+    for (const auto& [variant, runs] : samples) {
+        std::vector<double> figures;
+        for (const Figures& run : runs)
+            figures.push_back(figure(run));
+        values[variant] = buttonbench::median(figures);
+    }
+    return values;
+}
+
+// Each variant's largest value of a figure over its samples.
+template <class Figures, class Figure>
+PerVariant largest(const std::map<Variant, std::vector<Figures>>& samples, Figure figure)
+{
+    PerVariant values;
+    for (const auto& [variant, runs] : samples)
+        for (const Figures& run : runs)
+            values[variant] = std::max(values[variant], figure(run));
+    return values;
+}
+
+// One row: the three variants' values and the two ratios.
+void printRow(const char* what, const PerVariant& values, const char* format)
 {
     const auto ratio = [&](Variant other) {
         const double denominator = values.at(other);
@@ -183,54 +203,27 @@ void measureCount(const Options& options, const buttonbench::VariantSetup& setup
         for (Variant variant : kVariants)
             memory[variant].push_back(memoryInChild(options, variant, count));
 
-    const auto medians = [&](const std::function<double(const buttonbench::RunFigures&)>& of) {
-        std::map<Variant, double> values;
-        for (Variant variant : kVariants) {
-            std::vector<double> samples;
-            for (const auto& figures : runs[variant])
-                samples.push_back(of(figures));
-            values[variant] = median(samples);
-        }
-        return values;
-    };
-    const auto extremes = [&](const std::function<double(const buttonbench::RunFigures&)>& of) {
-        std::map<Variant, double> values;
-        for (Variant variant : kVariants)
-            for (const auto& figures : runs[variant])
-                values[variant] = std::max(values[variant], of(figures));
-        return values;
-    };
-    const auto memoryMedians =
-        [&](const std::function<double(const buttonbench::MemoryFigures&)>& of) {
-            std::map<Variant, double> values;
-            for (Variant variant : kVariants) {
-                std::vector<double> samples;
-                for (const auto& figures : memory[variant])
-                    samples.push_back(of(figures) / 1024);
-                values[variant] = median(samples);
-            }
-            return values;
-        };
-
     std::printf("\n%d buttons\n  %-40s", count, "");
     for (Variant variant : kVariants)
         std::printf("%14s", qPrintable(buttonbench::nameOf(variant)));
     std::printf("%16s%12s\n", "÷border-image", "÷plain");
-    printRow("create and first show, ms", medians([](auto& f) { return f.createMs; }), "%.2f");
-    printRow("heap per button, KiB", memoryMedians([](auto& m) { return m.heapBytes; }), "%.1f");
-    printRow("resident per button, KiB", memoryMedians([](auto& m) { return m.residentBytes; }),
+    printRow("create and first show, ms", medians(runs, [](auto& f) { return f.createMs; }),
+             "%.2f");
+    printRow("heap per button, KiB", medians(memory, [](auto& m) { return m.heapBytes / 1024; }),
              "%.1f");
-    printRow("resize step (median of 9), ms", medians([](auto& f) { return f.resizeStepMs; }),
+    printRow("resident per button, KiB",
+             medians(memory, [](auto& m) { return m.residentBytes / 1024; }), "%.1f");
+    printRow("resize step (median of 9), ms", medians(runs, [](auto& f) { return f.resizeStepMs; }),
              "%.2f");
     printRow("slowest resize step of all runs, ms",
-             extremes([](auto& f) { return f.slowestResizeStepMs; }), "%.2f");
-    printRow("hover enter+leave, CPU µs per button", medians([](auto& f) { return f.hoverCpuUs; }),
-             "%.0f");
+             largest(runs, [](auto& f) { return f.slowestResizeStepMs; }), "%.2f");
+    printRow("hover enter+leave, CPU µs per button",
+             medians(runs, [](auto& f) { return f.hoverCpuUs; }), "%.0f");
     printRow("face back after the pointer left, ms",
-             medians([](auto& f) { return f.leaveShownMs; }), "%.2f");
+             medians(runs, [](auto& f) { return f.leaveShownMs; }), "%.2f");
     if (restSeconds > 0)
         printRow("pointer resting on a button, CPU ms/s",
-                 medians([](auto& f) { return f.restCpuMsPerS; }), "%.3f");
+                 medians(runs, [](auto& f) { return f.restCpuMsPerS; }), "%.3f");
 }
 
 } // namespace

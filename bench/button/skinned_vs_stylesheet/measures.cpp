@@ -73,8 +73,7 @@ std::pair<double, double> resizeStepsMs(ButtonGrid& grid, int steps)
         stepsMs.push_back(elapsedMs(timer));
         drainEvents();
     }
-    std::sort(stepsMs.begin(), stepsMs.end());
-    return {stepsMs[stepsMs.size() / 2], stepsMs.back()};
+    return {median(stepsMs), *std::max_element(stepsMs.begin(), stepsMs.end())};
 }
 
 // The pointer goes from outside the window through the centre of every button, waiting at
@@ -119,8 +118,7 @@ double leaveShownMs(ButtonGrid& grid)
                               "the face after the pointer left");
         samples.push_back(elapsedMs(timer));
     }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+    return median(samples);
 }
 
 double restCpuMsPerSecond(ButtonGrid& grid, double seconds)
@@ -157,6 +155,13 @@ double residentBytes()
 }
 
 } // namespace
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 RunFigures measureRun(Variant variant, const VariantSetup& setup, const RunPlan& plan)
 {

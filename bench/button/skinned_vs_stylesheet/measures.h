@@ -6,6 +6,8 @@
 
 #include "variants.h"
 
+#include <vector>
+
 namespace buttonbench {
 
 struct RunFigures {
@@ -43,5 +45,9 @@ MemoryFigures measureMemoryPerButton(Variant variant, const VariantSetup& setup,
 // Shows a window of count buttons and saves what it shows, to see that the variants wear
 // the same skin. Throws std::runtime_error when the file cannot be written.
 void saveWindowPicture(Variant variant, const VariantSetup& setup, int count, const QString& file);
+
+// The middle value, or the mean of the two middle values of an even count; values is not
+// empty.
+double median(std::vector<double> values);
 
 } // namespace buttonbench
