@@ -48,6 +48,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(ui.fileName()));
         return 1;
     }
+    // A hidden button draws no face: the form is on screen, as in Designer.
+    form.window()->show();
+    QCoreApplication::processEvents();
     for (ctlButton* button : {first, second}) {
         for (std::int16_t state = 0; state <= 2; ++state) {
             button->Draw(state == 2, state);
