@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -197,16 +198,18 @@ void ctlButton::paintEvent(QPaintEvent* /*event*/)
         QMetaObject::invokeMethod(
             this, [this] { followText(); }, Qt::QueuedConnection);
     QPainter painter(this);
-    painter.drawImage(0, 0, d->surface.deviceImage());
+    d->faceRecipe.paint(painter);
 }
 
 void ctlButton::resizeEvent(QResizeEvent* /*event*/)
 {
+    const QScopedValueRollback paintFollows(d->eventPaintsFace, true);
     handleResize();
 }
 
 void ctlButton::showEvent(QShowEvent* /*event*/)
 {
+    const QScopedValueRollback paintFollows(d->eventPaintsFace, true);
     Draw(false, 0);
 }
 

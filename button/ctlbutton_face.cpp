@@ -49,7 +49,12 @@ void ctlButton::Draw(bool Down, std::int16_t lngState)
     } catch (const std::exception&) {
         // A face that cannot be drawn stays as far as it got until the next Draw.
     }
-    update();
+    // The button shows the face before Draw returns; in a resize or show event Qt paints
+    // it right after the event.
+    if (d->eventPaintsFace)
+        update();
+    else
+        repaint();
 }
 
 // A hidden button records the state but composes no face: nothing shows it, and showing
@@ -60,7 +65,7 @@ void ctlButton::drawStateFace(bool Down, std::int16_t lngState)
         d->FaceState = lngState == 1 || lngState == 2 ? lngState : std::int16_t{0};
         if (!isVisible())
             return;
-        restartFace(d->surface.picture());
+        restartFace(d->faceRecipe.picture());
         drawBevel(Down);
         return;
     }
@@ -73,20 +78,19 @@ void ctlButton::drawStateFace(bool Down, std::int16_t lngState)
 // The face starts from the background colour and the picture, at the button's size.
 void ctlButton::restartFace(const platform::PicturePtr& picture)
 {
-    d->surface.setDevicePixelRatio(devicePixelRatioF());
-    d->surface.restart(size().boundedTo(maximumFaceSize()), picture);
+    d->faceRecipe.restart(size().boundedTo(maximumFaceSize()), picture);
 }
 
 // A one-pixel raised bevel, sunken when pressed.
 void ctlButton::drawBevel(bool Down)
 {
     const double W = widthTwips(), H = heightTwips();
-    d->surface.setForeColour(Down ? kBevelDark : kBevelLight);
-    d->surface.line({0, 0}, {W, 0});
-    d->surface.line({0, 0}, {0, H});
-    d->surface.setForeColour(Down ? kBevelLight : kBevelDark);
-    d->surface.line({W - kOnePixel, 0}, {W - kOnePixel, H});
-    d->surface.line({0, H - kOnePixel}, {W, H - kOnePixel});
+    d->faceRecipe.setForeColour(Down ? kBevelDark : kBevelLight);
+    d->faceRecipe.line({0, 0}, {W, 0});
+    d->faceRecipe.line({0, 0}, {0, H});
+    d->faceRecipe.setForeColour(Down ? kBevelLight : kBevelDark);
+    d->faceRecipe.line({W - kOnePixel, 0}, {W - kOnePixel, H});
+    d->faceRecipe.line({0, H - kOnePixel}, {W, H - kOnePixel});
 }
 
 void ctlButton::ComposeFace(bool Down)
@@ -103,9 +107,9 @@ void ctlButton::ComposeFace(bool Down)
         picH = platform::twipsFromHimetric(picture.himetricHeight());
     }
 
-    d->surface.setForeColour(isEnabled() ? d->demo_caption.foreColour() : kDisabledText);
-    d->surface.setBackColour(d->demo_caption.backColour());
-    d->surface.setFont(faceFont(d->demo_caption.font()));
+    d->faceRecipe.setForeColour(isEnabled() ? d->demo_caption.foreColour() : kDisabledText);
+    d->faceRecipe.setBackColour(d->demo_caption.backColour());
+    d->faceRecipe.setFont(faceFont(d->demo_caption.font()));
 
     if (d->HasPicture)
         growToPicture(picW, picH);
@@ -119,9 +123,9 @@ void ctlButton::ComposeFace(bool Down)
     if (!isVisible())
         return;
     if (bitmap)
-        d->surface.copyKeyed(*bitmap, layout.pictureSize, layout.pictureAt, bitmap->pixel(0, 0));
-    d->surface.setCurrentPosition(layout.captionAt);
-    d->surface.print(layout.shownCaption);
+        d->faceRecipe.copyKeyed(*bitmap, layout.pictureSize, layout.pictureAt, bitmap->pixel(0, 0));
+    d->faceRecipe.setCurrentPosition(layout.captionAt);
+    d->faceRecipe.print(layout.shownCaption);
 }
 
 // The button grows to its picture's size plus a margin, height first; each change runs
@@ -139,5 +143,5 @@ void ctlButton::growToPicture(double pictureWidth, double pictureHeight)
         resizeAtOnce({width(), platform::pixelsFromTwips(pictureHeight + button::kPictureMargin)});
     if (widthTwips() < pictureWidth + button::kPictureMargin)
         resizeAtOnce({platform::pixelsFromTwips(pictureWidth + button::kPictureMargin), height()});
-    d->surface.setSize(size().boundedTo(maximumFaceSize()));
+    d->faceRecipe.setSize(size().boundedTo(maximumFaceSize()));
 }

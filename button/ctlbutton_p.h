@@ -3,18 +3,17 @@
 #include "button/captionlabel_p.h"
 #include "button/ctlbutton.h"
 #include "button/facelayoutcache_p.h"
+#include "button/facerecipe_p.h"
 #include "button/pointerwatch_p.h"
-#include "platform/drawingsurface_p.h"
 
 #include <QImage>
 #include <array>
 #include <functional>
 #include <optional>
 
-// What a button keeps for itself: its pictures and slice numbers, its face surface, the
-// watch for the pointer's leaving and the label that measures its caption and holds its
-// colours. Tests, the
-// galleries and benchmarks reach it through of().
+// What a button keeps for itself: its pictures and slice numbers, the steps that paint its
+// face, the watch for the pointer's leaving and the label that measures its caption and
+// holds its colours. Tests, the galleries and benchmarks reach it through of().
 struct ctlButtonPrivate {
     // Which widget lies under the pointer; the hover face ends when it is another one.
     using PointerQuery = PointerWatch::PointerQuery;
@@ -32,8 +31,8 @@ struct ctlButtonPrivate {
     void setPointerQuery(PointerQuery query) { pointerWatch->setPointerQuery(std::move(query)); }
     // Whether the hover poll, tmr_focus, is running.
     bool isPolling() const { return pointerWatch->isPolling(); }
-    // The face as last drawn, in logical pixels; a hidden button draws none.
-    const QImage& face() const { return surface.image(); }
+    // The face as last drawn, composed now in logical pixels; a hidden button draws none.
+    QImage face() const { return faceRecipe.image(); }
     // A tick of the hover poll, every 50 ms: when the pointer is over another widget, the
     // button draws its normal face and stops the poll.
     void tmr_focus_Timer() { pointerWatch->tmr_focus_Timer(); }
@@ -123,7 +122,10 @@ struct ctlButtonPrivate {
     button::FaceLayoutCache faceLayouts;
     // Ends the hover face when the pointer has left.
     PointerWatch* pointerWatch = nullptr;
-    platform::DrawingSurface surface;
+    button::FaceRecipe faceRecipe;
+    // True while a resize or show event draws: Qt paints the button after the event, so
+    // the draw only asks for that paint.
+    bool eventPaintsFace = false;
     QString shownCaption;
     ButtonHost* host = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "button/ctlbutton_p.h"
 #include "button/sharedstretches_p.h"
 #include "button/skincords_p.h"
+#include "platform/drawingsurface_p.h"
 #include "platform/runtimeerror.h"
 #include "platform/units_p.h"
 #include "skin/busyguard_p.h"

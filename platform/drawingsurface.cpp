@@ -13,16 +13,6 @@ QSize deviceSize(QSize logical, qreal ratio)
     return QSize(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
 }
 
-// Every logical pixel becomes a block of device pixels of its own colour: no blending, so
-// bitmaps keep their hard edges and one-pixel details stay square.
-QImage enlarged(const QImage& image, qreal ratio)
-{
-    QImage device = image.scaled(deviceSize(image.size(), ratio), Qt::IgnoreAspectRatio,
-                                 Qt::FastTransformation);
-    device.setDevicePixelRatio(ratio);
-    return device;
-}
-
 void printText(QImage& target, const QFont& font, const QColor& colour, QPoint topLeft,
                const QString& text)
 {
@@ -46,6 +36,14 @@ void copyKeyedPixels(QImage& target, const QImage& rgb, QSize pixels, QPoint to,
 }
 
 } // namespace
+
+QImage enlargedWithoutBlending(const QImage& image, qreal ratio)
+{
+    QImage device = image.scaled(deviceSize(image.size(), ratio), Qt::IgnoreAspectRatio,
+                                 Qt::FastTransformation);
+    device.setDevicePixelRatio(ratio);
+    return device;
+}
 
 void DrawingSurface::setSize(QSize pixels)
 {
@@ -111,7 +109,8 @@ void DrawingSurface::setDevicePixelRatio(qreal ratio)
 
 void DrawingSurface::enlargeWhole()
 {
-    m_device = isEnlarged() && !m_image.isNull() ? enlarged(m_image, m_ratio) : QImage();
+    m_device =
+        isEnlarged() && !m_image.isNull() ? enlargedWithoutBlending(m_image, m_ratio) : QImage();
 }
 
 template <typename Drawing> void DrawingSurface::drawOnBoth(Drawing draw)
@@ -123,7 +122,7 @@ template <typename Drawing> void DrawingSurface::drawOnBoth(Drawing draw)
     layer.fill(Qt::transparent);
     draw(layer);
     QPainter painter(&m_device);
-    painter.drawImage(0, 0, enlarged(layer, m_ratio));
+    painter.drawImage(0, 0, enlargedWithoutBlending(layer, m_ratio));
 }
 
 void DrawingSurface::line(QPointF fromTwips, QPointF toTwips)

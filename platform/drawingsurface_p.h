@@ -12,6 +12,11 @@
 
 namespace platform {
 
+// The image as a screen with ratio device pixels per logical pixel shows it: every logical
+// pixel becomes a block of device pixels of its own colour. No blending, so bitmaps keep
+// their hard edges and one-pixel details stay square.
+QImage enlargedWithoutBlending(const QImage& image, qreal ratio);
+
 // A control's persistent drawing surface: what is drawn on it stays until the surface is
 // cleared or given a new background picture, and the control shows it as it is. Positions
 // are in twips; the pixels underneath are the image that skin routines draw on.

@@ -320,3 +320,87 @@ TEST(Draw, ThatFailsLeavesTheBusyFlagClear)
 }
 
 } // namespace
+
+namespace {
+
+QImage onScreen(ctlButton& button)
+{
+    return button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+// The widget paints its face from the steps it keeps; what it shows is the face that those
+// steps compose, whatever the button's own widget font adds to the caption's.
+TEST(Paint, ShowsTheFaceAsComposed)
+{
+    const struct {
+        const char* name;
+        std::function<void(ctlButton&)> dress;
+    } cases[] = {
+        {"bevel with caption", [](ctlButton& b) { b.setCaption(QStringLiteral("Open")); }},
+        {"pressed bevel",
+         [](ctlButton& b) {
+             b.setCaption(QStringLiteral("Open"));
+             b.Draw(true, 2);
+         }},
+        {"skin with caption",
+         [](ctlButton& b) {
+             b.SetSkin(makeFilled({100, 30}, qRgb(10, 20, 30)), nullptr, nullptr,
+                       QStringLiteral("1500,450,45,45,45,45,45,45"), 0, 0, true);
+             b.setForeColor(platform::rgbValue(255, 0, 0));
+             b.setCaption(QStringLiteral("Wg"));
+         }},
+        {"italic underlined widget font",
+         [](ctlButton& b) {
+             QFont font(QStringLiteral("DejaVu Sans"), 12);
+             font.setItalic(true);
+             font.setUnderline(true);
+             b.QWidget::setFont(font);
+             b.setCaption(QStringLiteral("Wg"));
+         }},
+        {"keyed picture and disabled caption",
+         [](ctlButton& b) {
+             QImage image(16, 16, QImage::Format_RGB32);
+             image.fill(qRgb(0, 255, 0));
+             image.setPixel(0, 0, qRgb(1, 2, 3));
+             image.setPixel(5, 5, qRgb(1, 2, 3));
+             b.setButtonPicture(platform::makePicture(image));
+             b.setEnabled(false);
+         }},
+        {"wider than the face after a resize",
+         [](ctlButton& b) {
+             b.resize(160, 40);
+             b.setCaption(QStringLiteral("Wide"));
+         }},
+    };
+    for (const auto& c : cases) {
+        ButtonFixture f;
+        c.dress(f.button);
+        const QImage face = ctlButtonPrivate::of(f.button).face();
+        ASSERT_EQ(face.size(), f.button.size()) << c.name;
+        EXPECT_EQ(onScreen(f.button), face) << c.name;
+    }
+}
+
+TEST(Paint, ADrawOfAShownButtonPaintsItBeforeReturning)
+{
+    ButtonFixture f;
+    PaintCounter counter;
+    f.button.installEventFilter(&counter);
+    f.button.Draw(false, 1);
+    EXPECT_GE(counter.paints, 1);
+}

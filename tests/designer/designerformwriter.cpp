@@ -48,8 +48,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(ui.fileName()));
         return 1;
     }
-    // Designer shows the form it edits, and a hidden button composes no face.
+    // Designer shows the form it edits, and a hidden button draws no face.
     form.window()->show();
+    QCoreApplication::processEvents();
     for (ctlButton* button : {first, second}) {
         for (std::int16_t state = 0; state <= 2; ++state) {
             button->Draw(state == 2, state);
