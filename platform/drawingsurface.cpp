@@ -71,22 +71,6 @@ void DrawingSurface::clear()
     paintBackground();
 }
 
-void DrawingSurface::restart(QSize pixels, PicturePtr picture)
-{
-    pixels = pixels.expandedTo(QSize(0, 0));
-    m_picture = std::move(picture);
-    const QImage* whole = m_picture ? &m_picture->image() : nullptr;
-    if (whole && whole->size() == pixels && whole->format() == QImage::Format_RGB32 &&
-        whole->devicePixelRatio() == 1.0) {
-        m_image = *whole;
-        enlargeWhole();
-        return;
-    }
-    if (m_image.size() != pixels)
-        m_image = QImage(pixels, QImage::Format_RGB32);
-    paintBackground();
-}
-
 void DrawingSurface::paintBackground()
 {
     if (m_image.isNull())

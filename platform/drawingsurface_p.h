@@ -44,12 +44,6 @@ public:
     // Removes everything drawn since the background picture was assigned.
     void clear();
 
-    // Starts afresh at the size with the picture: the background colour with the picture
-    // at its top-left corner, as setSize and setPicture together leave it, without
-    // keeping the old content on the way. A picture that covers the whole surface is
-    // shared until something is drawn on it.
-    void restart(QSize pixels, PicturePtr picture);
-
     void setForeColour(ColourValue colour) { m_foreColour = colour; }
     ColourValue foreColour() const { return m_foreColour; }
     void setFont(const QFont& font) { m_font = font; }
