@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QString>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
+#include "support/qtinternals.h"
 
 // Input queued as the desktop queues it: into the window system's event queue, where it
 // waits for the event loop's next pass instead of being delivered at once. Several steps

@@ -3,7 +3,7 @@
 #include <QBackingStore>
 #include <QImage>
 #include <QWidget>
-#include <qpa/qplatformbackingstore.h>
+#include "support/qtinternals.h"
 
 // What a widget shows on the screen, in device pixels: its part of the pixels its window
 // last handed to the window system, rather than a fresh drawing of it.

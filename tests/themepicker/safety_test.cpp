@@ -4,7 +4,7 @@
 #include "platform/eventpump_p.h"
 
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
+#include "support/qtinternals.h"
 
 using namespace pickertest;
 
