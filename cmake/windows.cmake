@@ -36,6 +36,7 @@ endforeach()
 # Running a built program: Wine with the Qt, MinGW and build folders on its DLL path.
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(VANTREL_WINE NAMES wine wine64 REQUIRED)
+  find_program(VANTREL_WINESERVER NAMES wineserver PATHS /usr/lib/wine REQUIRED)
   set(VANTREL_WINE_DLL_FOLDERS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" "${CMAKE_BINARY_DIR}")
   foreach(dll IN LISTS VANTREL_MINGW_RUNTIME_DLLS)
     get_filename_component(folder "${dll}" DIRECTORY)
