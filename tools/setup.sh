@@ -19,7 +19,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plug
           qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev qt6-l10n-tools)
 [ "$mode" = test ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick)
 # CI's sanitizer and fuzzing runs: clang with its libFuzzer and sanitizer runtimes.
-[ "$mode" = test ] && packages+=(clang libclang-rt-14-dev ccache)
+[ "$mode" = test ] && packages+=(clang libclang-rt-dev ccache)
 [ "$mode" = test ] && packages+=(appstream desktop-file-utils)
 # The finder in every language: Qt's own catalogues and a font with Chinese glyphs.
 [ "$mode" = test ] && packages+=(qt6-translations-l10n fonts-wqy-microhei)
@@ -58,10 +58,12 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
+# CI lets no warning through; elsewhere a warning stays a warning.
+werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=$([ -n "${CI:-}" ] && echo ON || echo OFF)
 if [ "$mode" = windows ]; then
   # The pictures and themes are drawn by a native build's programs; the Linux programs
   # give the Wine script its expected answers.
-  cmake --preset default >/dev/null
+  cmake --preset default "$werror" >/dev/null
   cmake --build --preset default -j "$jobs" --target vantrel_host_tools vantrel vantrel-styles
   JOBS=$jobs tools/windows/build-qt.sh
   CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs exec cmake --workflow --preset windows
@@ -69,7 +71,7 @@ fi
 if [ "$mode" = package ]; then
   CMAKE_BUILD_PARALLEL_LEVEL=$jobs exec cmake --workflow --preset package
 fi
-cmake --preset default >/dev/null
+cmake --preset default "$werror" >/dev/null
 cmake --build --preset default -j "$jobs"
 
 if [ "$mode" = run ]; then
