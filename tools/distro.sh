@@ -35,6 +35,8 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 roots=${VANTREL_ROOTS:-${XDG_CACHE_HOME:-$HOME/.cache}/vantrel/roots}
+mkdir -p "$roots"
+roots=$(realpath "$roots")
 root=$roots/$release
 mirror=${VANTREL_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
@@ -88,8 +90,19 @@ mount_into_root() {
   cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 }
 
+# A build or test inside outlives the chroot that started it when the caller is killed;
+# it would go on in the copy beside the next run's and lose its /proc and /dev midway.
+end_processes_in_root() {
+  local pid
+  for pid in /proc/[0-9]*; do
+    [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill -KILL "${pid#/proc/}" 2>/dev/null
+  done
+  return 0
+}
+
 unmount_root() {
   local i
+  end_processes_in_root
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
     umount -R "${mounted[i]}" 2>/dev/null || umount -lR "${mounted[i]}" 2>/dev/null || true
   done
@@ -121,6 +134,10 @@ in_root() {
 }
 
 need_host_tools
+# One run at a time in a root; a second waits for the first.
+exec 9>"$roots/$release.lock"
+flock 9
+end_processes_in_root
 release_stale_mounts
 make_root
 trap unmount_root EXIT
