@@ -20,7 +20,7 @@ fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 if [ "$platform" = xcb ]; then
-  # shellcheck source=../../tools/virtualscreen.sh
+  # shellcheck source=SCRIPTDIR/../../tools/virtualscreen.sh
   . "$root/tools/virtualscreen.sh"
   start_virtual_screen 90 1280 1024
 fi
@@ -39,7 +39,7 @@ verdicts() {
   left=("${functions[@]}")
   : > "$out.txt"
   while [ ${#left[@]} -gt 0 ]; do
-    timeout 300 "$program" -o "$out.part,txt" "${left[@]}" >/dev/null 2>&1 || true
+    timeout 300 "$program" -o "$out.part,txt" "${left[@]}" >/dev/null 2>"$out.err" || true
     cat "$out.part" >> "$out.txt"
     done_=$(sed -nE 's/^(PASS|FAIL!|SKIP|XPASS|XFAIL|BPASS|BFAIL|BXPASS|BXFAIL) *: [A-Za-z_0-9]+::([A-Za-z_0-9]+)\(.*/\2/p' "$out.part" | sort -u)
     local next=() reached=0 f
@@ -47,7 +47,10 @@ verdicts() {
       if [ "$reached" = 1 ]; then next+=("$f"); continue; fi
       grep -qx "$f" <<<"$done_" && continue
       # The first function without a verdict is where the run stopped.
-      echo "FAIL!  : $(class_of "$out.part")::$f() gave no verdict: the run stopped here" >> "$out.txt"
+      {
+        echo "FAIL!  : $(class_of "$out.part")::$f() gave no verdict: the run stopped here"
+        tail -n 40 "$out.err" | sed 's/^/   /'
+      } >> "$out.txt"
       reached=1
     done
     left=("${next[@]}")
@@ -82,7 +85,7 @@ expected_reason() {
 # The ctlButton run's report of a failed function, each failure with its detail lines.
 failures_of() {
   awk -v f="$1" '
-    /^[A-Z!]+ *: / { shown = $1 ~ /^(FAIL!|XPASS|BFAIL|BXPASS)$/ && index($0, "::" f "(") }
+    /^[^[:space:]]/ { shown = $1 ~ /^(FAIL!|XPASS|BFAIL|BXPASS)$/ && index($0, "::" f "(") }
     shown { print "    " $0 }' "$scratch/button.txt"
 }
 
