@@ -3,15 +3,17 @@
 # built on QPushButton (the control) and on ctlButton, and compares them function by
 # function with the list of functions ctlButton is known to fail.
 #
-#   referee.sh PLATFORM CONTROL-PROGRAM BUTTON-PROGRAM LIST
+#   referee.sh PLATFORM CONTROL-PROGRAM BUTTON-PROGRAM LIST REPORT
 #
 # PLATFORM is offscreen, or xcb on a virtual screen of its own. A function counts only
 # where it passes on QPushButton. The run fails when ctlButton fails a function the list
 # does not name (FAIL), or passes one it names (XPASS: that line of the list goes).
 # Exits 77 (skipped) when the programs were not built because Qt's source was not fetched.
+# The verdicts and the counts are printed, and kept in the file REPORT for CI's log.
 set -euo pipefail
-platform=$1 control=$2 button=$3 list=$4
+platform=$1 control=$2 button=$3 list=$4 report=$5
 root=$(cd "$(dirname "$0")/../.." && pwd)
+rm -f "$report"
 
 if [ ! -x "$control" ] || [ ! -x "$button" ]; then
   echo "Skipped: Qt's button autotests were not built (see the test qt_autotests_build)."
@@ -89,30 +91,32 @@ failures_of() {
     shown { print "    " $0 }' "$scratch/button.txt"
 }
 
-failed=0 refereed=0 passed=0 control_passed=0 total=0
-while read -r f control_verdict; do
-  total=$((total + 1))
-  button_verdict=$(awk -v f="$f" '$1 == f { print $2 }' "$scratch/button.verdicts")
-  reason=$(expected_reason "$f")
-  if [ "$control_verdict" != pass ]; then
-    echo "NOT REFEREED $class::$f: $control_verdict on QPushButton here"
-    continue
-  fi
-  control_passed=$((control_passed + 1))
-  refereed=$((refereed + 1))
-  case "$button_verdict:${reason:+listed}" in
-    pass:) passed=$((passed + 1)) ;;
-    pass:listed)
-      passed=$((passed + 1))
-      echo "XPASS $class::$f passes on ctlButton: its line in $(basename "$list") goes ($reason)"
-      failed=1 ;;
-    *:listed) echo "XFAIL $class::$f: $reason" ;;
-    *)
-      echo "FAIL $class::$f fails on ctlButton and is not on $(basename "$list"):"
-      failures_of "$f"
-      failed=1 ;;
-  esac
-done < "$scratch/control.verdicts"
-echo "$platform $class: ctlButton passes $passed of the $refereed functions that pass on" \
-     "QPushButton ($control_passed of $total pass on QPushButton)"
+failed=0 passed=0 control_passed=0 total=0
+{
+  while read -r f control_verdict; do
+    total=$((total + 1))
+    button_verdict=$(awk -v f="$f" '$1 == f { print $2 }' "$scratch/button.verdicts")
+    reason=$(expected_reason "$f")
+    if [ "$control_verdict" != pass ]; then
+      echo "NOT COUNTED $class::$f: its verdict on QPushButton here is $control_verdict"
+      continue
+    fi
+    control_passed=$((control_passed + 1))
+    case "$button_verdict:${reason:+listed}" in
+      pass:) passed=$((passed + 1)) ;;
+      pass:listed)
+        passed=$((passed + 1))
+        echo "XPASS $class::$f passes on ctlButton: its line in $(basename "$list") goes ($reason)"
+        failed=1 ;;
+      *:listed) echo "XFAIL $class::$f: $reason" ;;
+      *)
+        echo "FAIL $class::$f fails on ctlButton and is not on $(basename "$list"):"
+        failures_of "$f"
+        failed=1 ;;
+    esac
+  done < "$scratch/control.verdicts"
+  echo "$platform $class: ctlButton passes $passed of the $control_passed functions that pass" \
+       "on QPushButton ($control_passed of $total pass on QPushButton)"
+} > "$report"
+cat "$report"
 exit "$failed"
