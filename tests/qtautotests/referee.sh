@@ -41,7 +41,10 @@ verdicts() {
   left=("${functions[@]}")
   : > "$out.txt"
   while [ ${#left[@]} -gt 0 ]; do
+    rm -f "$out.part"
     timeout 300 "$program" -o "$out.part,txt" "${left[@]}" >/dev/null 2>"$out.err" || true
+    # A program that dies before its first line writes no log at all.
+    touch "$out.part"
     cat "$out.part" >> "$out.txt"
     done_=$(sed -nE 's/^(PASS|FAIL!|SKIP|XPASS|XFAIL|BPASS|BFAIL|BXPASS|BXFAIL) *: [A-Za-z_0-9]+::([A-Za-z_0-9]+)\(.*/\2/p' "$out.part" | sort -u)
     local next=() reached=0 f
@@ -49,15 +52,16 @@ verdicts() {
       if [ "$reached" = 1 ]; then next+=("$f"); continue; fi
       grep -qx "$f" <<<"$done_" && continue
       # The first function without a verdict is where the run stopped.
+      local tested
+      tested=$(class_of "$out.txt")
       {
-        echo "FAIL!  : $(class_of "$out.part")::$f() gave no verdict: the run stopped here"
+        echo "FAIL!  : $tested::$f() gave no verdict: the run stopped here"
         tail -n 40 "$out.err" | sed 's/^/   /'
       } >> "$out.txt"
       reached=1
     done
     left=("${next[@]}")
   done
-  local f
   for f in "${functions[@]}"; do
     awk -v f="$f" '
       match($0, /^(PASS|FAIL!|SKIP|XPASS|BPASS|BFAIL|BXPASS) *: [A-Za-z_0-9]+::[A-Za-z_0-9]+\(/) {
@@ -75,7 +79,7 @@ class_of() { sed -nE 's/^\*+ Start testing of ([A-Za-z_0-9]+) \*+$/\1/p' "$1" | 
 
 verdicts "$control" "$scratch/control" > "$scratch/control.verdicts"
 verdicts "$button" "$scratch/button" > "$scratch/button.verdicts"
-class=$(class_of "$scratch/button.txt")
+class=$(class_of "$scratch/control.txt")
 
 # The list's lines: CLASS::FUNCTION BEHAVIOUR.
 expected_reason() {
