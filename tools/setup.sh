@@ -40,6 +40,9 @@ packages+=(doxygen)
                                     libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei)
 # The tests queue input in Qt's window system queue, whose header comes with Qt's private headers.
 [ "$mode" = test ] && packages+=(qt6-base-private-dev designer-qt6)
+# Qt's own button autotests, which referee ctlButton, come from Debian's qt6-base source
+# (apt-get source, which dpkg-source unpacks).
+[ "$mode" = test ] && packages+=(dpkg-dev xz-utils)
 
 missing=()
 for p in "${packages[@]}"; do
