@@ -77,7 +77,13 @@ ctlButton::ctlButton(const QString& text, QWidget* parent)
     d->applyingOwnChange = false;
 }
 
-ctlButton::~ctlButton() = default;
+// Qt's own destructor, which runs after the button's part is gone, tells the widget under
+// the pointer that the pointer left it; the watch would then draw a face that no longer
+// exists.
+ctlButton::~ctlButton()
+{
+    delete d->pointerWatch;
+}
 
 void ctlButton::setHost(ButtonHost* host)
 {
