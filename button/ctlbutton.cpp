@@ -235,8 +235,15 @@ void ctlButton::focusOutEvent(QFocusEvent* event)
     Draw(false, 0);
 }
 
-void ctlButton::mouseMoveEvent(QMouseEvent* /*event*/)
+void ctlButton::mouseMoveEvent(QMouseEvent* event)
 {
+    // A held press leaves the button and comes back as on any Qt button: released() and
+    // pressed() follow it, and isDown(). The face stays pressed until the release.
+    const QPointer<ctlButton> alive(this);
+    QPushButton::mouseMoveEvent(event);
+    if (!alive)
+        return;
+    event->accept();
     if (d->ToolbarMode || d->FaceState != 0)
         return;
     Draw(false, 1);
@@ -300,22 +307,17 @@ void ctlButton::keyPressEvent(QKeyEvent* event)
         click();
         return;
     }
-    const bool hostKeptTheKey = keyCode == keyCodeOfKey;
-    if (hostKeptTheKey && keyCode == button::kKeySpace) {
-        QPushButton::keyPressEvent(event); // down now, clicked on the release
+    // A key the host turned into another is the host's.
+    if (keyCode != keyCodeOfKey)
         return;
-    }
-    if (hostKeptTheKey && event->key() == Qt::Key_Escape && isDown()) {
-        QPushButton::keyPressEvent(event); // lets go of a held Space without clicking
-        return;
-    }
-    if (hostKeptTheKey && isArrowKey(event->key()) && (autoExclusive() || group())) {
-        QPushButton::keyPressEvent(event); // moves along the group
-        return;
-    }
-    // A key the host turned into another is the host's; any other goes to the parent.
-    if (hostKeptTheKey)
+    // Arrows move along a group only; outside one they go to the parent.
+    if (isArrowKey(event->key()) && !autoExclusive() && !group()) {
         event->ignore();
+        return;
+    }
+    // The platform's button-press keys (Space, Select) press the button and click on their
+    // release, Escape lets go of such a press, and any other key goes to the parent.
+    QPushButton::keyPressEvent(event);
 }
 
 bool ctlButton::hitButton(const QPoint& pos) const
