@@ -15,6 +15,9 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -203,8 +206,32 @@ void ctlButton::paintEvent(QPaintEvent* /*event*/)
     if (text() != d->demo_caption.text())
         QMetaObject::invokeMethod(
             this, [this] { followText(); }, Qt::QueuedConnection);
+    if (d->currentLook() != d->composedLook) {
+        const QScopedValueRollback paintFollows(d->eventPaintsFace, true);
+        Draw(false, 0);
+    }
     QPainter painter(this);
     d->faceRecipe.paint(painter);
+    d->paintQtCues(painter);
+}
+
+// Focus and the default button have no face of their own: the style's own frames show
+// them over the face, where QPushButton shows them. A QPushButton's panel covers its
+// default frame but for an auto-default button, which leaves the frame room.
+void ctlButtonPrivate::paintQtCues(QPainter& painter) const
+{
+    QStyleOptionButton option;
+    q.initStyleOption(&option);
+    QStyle* style = q.style();
+    const auto defaultFrame = QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
+    if ((option.features & defaultFrame) == defaultFrame)
+        style->drawPrimitive(QStyle::PE_FrameDefaultButton, &option, &painter, &q);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style->subElementRect(QStyle::SE_PushButtonFocusRect, &option, &q);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &q);
+    }
 }
 
 void ctlButton::resizeEvent(QResizeEvent* /*event*/)
