@@ -41,6 +41,10 @@ class PropertyBag;
 /// (the pointer, Space, Enter, a shortcut, click(), a dialog's default button) raises exactly
 /// one Click and one clicked.
 ///
+/// The widget's style draws its focus frame, default-button frame and mnemonic underline
+/// over the face where it draws them on a QPushButton; a flat button shows its skin only
+/// while pressed, and an icon takes the picture's place where no ButtonPicture is set.
+///
 /// Styles come from theme files: applyThemeStyle installs one in a single call, and the
 /// theme picker page shtStyles installs one with SetSkin. The button keeps the skin as it
 /// was given and stretches it afresh to every new size, so it sits in any layout.
@@ -307,7 +311,8 @@ protected:
     /// Follows the widget's enabled state, font and palette (Enabled, Font, ForeColor and
     /// BackColor), however they were set.
     void changeEvent(QEvent* event) override;
-    /// Draws the normal face; the button has no focus indicator.
+    /// Draws the normal face; the style's focus frame shows over it where it shows on a
+    /// QPushButton.
     void focusInEvent(QFocusEvent* event) override;
     /// Draws the normal face.
     void focusOutEvent(QFocusEvent* event) override;
