@@ -223,7 +223,8 @@ void ctlButtonPrivate::paintQtCues(QPainter& painter) const
     QStyleOptionButton option;
     q.initStyleOption(&option);
     QStyle* style = q.style();
-    const auto defaultFrame = QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
+    const auto defaultFrame =
+        QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
     if ((option.features & defaultFrame) == defaultFrame)
         style->drawPrimitive(QStyle::PE_FrameDefaultButton, &option, &painter, &q);
     if (option.state & QStyle::State_HasFocus) {

@@ -43,8 +43,8 @@ QSize ctlButton::sizeHint() const
     const QSize picture = d->facePictureSize();
     if (!picture.isEmpty()) {
         const int margin = pixels(button::kPictureMargin);
-        hint = hint.expandedTo({picture.width() + kSideBySideRoom + pixels(label.width()),
-                                picture.height() + margin});
+        hint = hint.expandedTo(
+            {picture.width() + kSideBySideRoom + pixels(label.width()), picture.height() + margin});
     }
     if (d->unstretched.present())
         hint = hint.expandedTo(d->unstretched.pictures[0]->image().size());

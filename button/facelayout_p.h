@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QSize>
 #include <QSizeF>
-#include <QList>
 #include <QString>
 #include <functional>
 

@@ -129,10 +129,10 @@ void FaceRecipe::copyBlended(const QImage& source, QSize pixels, QPoint to)
     const QRect from = QRect(QPoint(0, 0), pixels).intersected(source.rect());
     if (from.isEmpty())
         return;
-    m_steps.push_back({.kind = Step::Keyed,
-                       .from = to,
-                       .keyed = source.copy(from).convertToFormat(
-                           QImage::Format_ARGB32_Premultiplied)});
+    m_steps.push_back(
+        {.kind = Step::Keyed,
+         .from = to,
+         .keyed = source.copy(from).convertToFormat(QImage::Format_ARGB32_Premultiplied)});
 }
 
 namespace {
@@ -208,7 +208,8 @@ void FaceRecipe::replay(QPainter& painter, size_t sharpFrom) const
         case Step::Keyed: painter.drawImage(step.from, step.keyed); break;
         case Step::Text:
             if (i < sharpFrom)
-                printCaption(painter, step.font, step.colour, step.from, step.text, step.underlined);
+                printCaption(painter, step.font, step.colour, step.from, step.text,
+                             step.underlined);
             break;
         }
     }

@@ -98,13 +98,12 @@ TEST_P(AccessibleAsQt, NameRoleAndActionAreQPushButtons)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AccessibleAsQt,
-    ::testing::Values(
-        AsQPushButton{"mnemonic", "&Save", false, "Save", QAccessible::Button,
-                      QAccessibleActionInterface::pressAction()},
-        AsQPushButton{"ampersand", "Save && Close", false, "Save & Close", QAccessible::Button,
-                      QAccessibleActionInterface::pressAction()},
-        AsQPushButton{"checkable", "&Bold", true, "Bold", QAccessible::CheckBox,
-                      QAccessibleActionInterface::toggleAction()}),
+    ::testing::Values(AsQPushButton{"mnemonic", "&Save", false, "Save", QAccessible::Button,
+                                    QAccessibleActionInterface::pressAction()},
+                      AsQPushButton{"ampersand", "Save && Close", false, "Save & Close",
+                                    QAccessible::Button, QAccessibleActionInterface::pressAction()},
+                      AsQPushButton{"checkable", "&Bold", true, "Bold", QAccessible::CheckBox,
+                                    QAccessibleActionInterface::toggleAction()}),
     [](const auto& p) { return caseName(p.param.what); });
 
 // Toggle turns the button over as it turns a QPushButton over: toggled, but no click.

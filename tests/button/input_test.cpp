@@ -316,9 +316,9 @@ QStringList dragged(QAbstractButton& button, const std::vector<Drag>& drags)
     QObject::connect(&button, &QAbstractButton::released, [&] { seen << "released"; });
     QObject::connect(&button, &QAbstractButton::clicked, [&] { seen << "clicked"; });
     for (const Drag& drag : drags) {
-        const QEvent::Type type = drag.kind == Drag::Press     ? QEvent::MouseButtonPress
-                                  : drag.kind == Drag::MoveTo  ? QEvent::MouseMove
-                                                               : QEvent::MouseButtonRelease;
+        const QEvent::Type type = drag.kind == Drag::Press    ? QEvent::MouseButtonPress
+                                  : drag.kind == Drag::MoveTo ? QEvent::MouseMove
+                                                              : QEvent::MouseButtonRelease;
         const Qt::MouseButton changed = drag.kind == Drag::MoveTo ? Qt::NoButton : Qt::LeftButton;
         const Qt::MouseButtons held = drag.kind == Drag::Release ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, drag.at, button.mapToGlobal(drag.at), changed, held,
@@ -351,30 +351,38 @@ constexpr QPointF kOnTheEdge{0, 15};
 INSTANTIATE_TEST_SUITE_P(
     Table, DragOut,
     ::testing::Values(
-        DragCase{"out", {{Drag::Press, kInside}, {Drag::MoveTo, kOutside}},
-                 {"pressed", "released"}, false},
+        DragCase{"out",
+                 {{Drag::Press, kInside}, {Drag::MoveTo, kOutside}},
+                 {"pressed", "released"},
+                 false},
         DragCase{"out and back",
                  {{Drag::Press, kInside}, {Drag::MoveTo, kOutside}, {Drag::MoveTo, kInside}},
-                 {"pressed", "released", "pressed"}, true},
+                 {"pressed", "released", "pressed"},
+                 true},
         DragCase{"out, back and released inside",
                  {{Drag::Press, kInside},
                   {Drag::MoveTo, kOutside},
                   {Drag::MoveTo, kInside},
                   {Drag::Release, kInside}},
-                 {"pressed", "released", "pressed", "released", "clicked"}, false},
+                 {"pressed", "released", "pressed", "released", "clicked"},
+                 false},
         DragCase{"out, back, out and released outside",
                  {{Drag::Press, kInside},
                   {Drag::MoveTo, kOutside},
                   {Drag::MoveTo, kInside},
                   {Drag::MoveTo, kOutside},
                   {Drag::Release, kOutside}},
-                 {"pressed", "released", "pressed", "released"}, false},
+                 {"pressed", "released", "pressed", "released"},
+                 false},
         DragCase{"moving inside changes nothing",
                  {{Drag::Press, kInside}, {Drag::MoveTo, {60, 20}}},
-                 {"pressed"}, true},
+                 {"pressed"},
+                 true},
         DragCase{"onto the edge, where a release does not click",
                  {{Drag::Press, kInside}, {Drag::MoveTo, kOnTheEdge}, {Drag::Release, kOnTheEdge}},
-                 {"pressed", "released"}, false, false}),
+                 {"pressed", "released"},
+                 false,
+                 false}),
     [](const auto& p) { return caseName(p.param.what); });
 
 // The face stays pressed while the press is held outside, and a release there is no click.
@@ -405,7 +413,9 @@ TEST_P(ButtonPressKeys, PressTheButtonAndClickOnTheirRelease)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ButtonPressKeys, ::testing::Values(Qt::Key_Space, Qt::Key_Select),
-                         [](const auto& p) { return p.param == Qt::Key_Space ? "Space" : "Select"; });
+                         [](const auto& p) {
+                             return p.param == Qt::Key_Space ? "Space" : "Select";
+                         });
 
 TEST(DisabledButton, GetsNoPointerOrKeyInput)
 {

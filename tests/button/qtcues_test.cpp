@@ -205,11 +205,10 @@ TEST_P(Icon, IsDrawnAsThePictureAndCountedInTheSizeHint)
     EXPECT_GE(withIcon.height(), c.iconSize.height());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Icon,
-    ::testing::Values(IconCase{"small beside the caption", {16, 16}, "Save"},
-                      IconCase{"large beside the caption", {40, 40}, "Save"},
-                      IconCase{"alone", {24, 24}, ""}),
-    [](const auto& p) { return caseName(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Table, Icon,
+                         ::testing::Values(IconCase{"small beside the caption", {16, 16}, "Save"},
+                                           IconCase{"large beside the caption", {40, 40}, "Save"},
+                                           IconCase{"alone", {24, 24}, ""}),
+                         [](const auto& p) { return caseName(p.param.what); });
 
 } // namespace

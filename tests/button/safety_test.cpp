@@ -7,9 +7,9 @@
 #include "platform/propertybag.h"
 #include "platform/runtimeerror.h"
 #include "platform/tickcounter_p.h"
-#include "support/queuedinput.h"
 #include "skin/busyguard_p.h"
 #include "skin/themeformat_p.h"
+#include "support/queuedinput.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -24,8 +24,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace {
@@ -509,26 +509,28 @@ TEST_P(HoveredButton, IsDeletedWithoutTouchingWhatIsGone)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HoveredButton,
-    ::testing::Values(
-        HoveredDeletion{"delete", [](QWidget&, ctlButton* b) { delete b; }},
-        HoveredDeletion{"deleteLater",
-                        [](QWidget&, ctlButton* b) {
-                            b->deleteLater();
-                            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                        }},
-        HoveredDeletion{"delete from pressed", deletedFromHandlerOf(&QAbstractButton::pressed, false)},
-        HoveredDeletion{"delete from released",
-                        deletedFromHandlerOf(&QAbstractButton::released, false)},
-        HoveredDeletion{"delete from clicked",
-                        deletedFromHandlerOf(&QAbstractButton::clicked, false)},
-        HoveredDeletion{"deleteLater from clicked",
-                        deletedFromHandlerOf(&QAbstractButton::clicked, true)},
-        HoveredDeletion{"delete from Click", deletedFromHandlerOf(&ctlButton::Click, false)},
-        HoveredDeletion{"delete from a timer",
-                        [](QWidget&, ctlButton* b) {
-                            QTimer::singleShot(0, b, [b] { delete b; });
-                            QTest::qWait(20);
-                        }}),
+    ::testing::Values(HoveredDeletion{"delete", [](QWidget&, ctlButton* b) { delete b; }},
+                      HoveredDeletion{"deleteLater",
+                                      [](QWidget&, ctlButton* b) {
+                                          b->deleteLater();
+                                          QCoreApplication::sendPostedEvents(
+                                              nullptr, QEvent::DeferredDelete);
+                                      }},
+                      HoveredDeletion{"delete from pressed",
+                                      deletedFromHandlerOf(&QAbstractButton::pressed, false)},
+                      HoveredDeletion{"delete from released",
+                                      deletedFromHandlerOf(&QAbstractButton::released, false)},
+                      HoveredDeletion{"delete from clicked",
+                                      deletedFromHandlerOf(&QAbstractButton::clicked, false)},
+                      HoveredDeletion{"deleteLater from clicked",
+                                      deletedFromHandlerOf(&QAbstractButton::clicked, true)},
+                      HoveredDeletion{"delete from Click",
+                                      deletedFromHandlerOf(&ctlButton::Click, false)},
+                      HoveredDeletion{"delete from a timer",
+                                      [](QWidget&, ctlButton* b) {
+                                          QTimer::singleShot(0, b, [b] { delete b; });
+                                          QTest::qWait(20);
+                                      }}),
     [](const auto& p) { return caseName(p.param.what); });
 
 } // namespace

@@ -66,9 +66,9 @@ int main(int argc, char** argv)
          [&] { new FirstMoveOver(*button, [button] { button->deleteLater(); }); }},
         {QStringLiteral("timer"),
          [&] {
-             new FirstMoveOver(*button, [button] { QTimer::singleShot(10, button, [button] {
-                                   delete button;
-                               }); });
+             new FirstMoveOver(*button, [button] {
+                 QTimer::singleShot(10, button, [button] { delete button; });
+             });
          }},
         {QStringLiteral("pressed"),
          [&] { QObject::connect(button, &QAbstractButton::pressed, deleteIt); }},
