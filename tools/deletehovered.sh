@@ -16,6 +16,9 @@ cd "$(dirname "$0")/.."
 
 program=${1:-build/default/tools/deletehovered/deletehovered}
 display=${2:-99}
+# What this looks for is a touch of the freed button; the X and D-Bus libraries keep
+# allocations to the end, which the leak checker would report instead.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
 . "$(dirname "$0")/virtualscreen.sh"
 start_virtual_screen "$display" 640 480

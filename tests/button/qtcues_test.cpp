@@ -42,7 +42,7 @@ struct CueWindow {
         button->setStyle(style);
         button->setFixedSize(100, 30);
         window->show();
-        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         qobject_cast<QPushButton*>(button)->setDefault(false);
     }
