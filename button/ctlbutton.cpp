@@ -15,6 +15,9 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -77,7 +80,13 @@ ctlButton::ctlButton(const QString& text, QWidget* parent)
     d->applyingOwnChange = false;
 }
 
-ctlButton::~ctlButton() = default;
+// Qt's own destructor, which runs after the button's part is gone, tells the widget under
+// the pointer that the pointer left it; the watch would then draw a face that no longer
+// exists.
+ctlButton::~ctlButton()
+{
+    delete d->pointerWatch;
+}
 
 void ctlButton::setHost(ButtonHost* host)
 {
@@ -197,8 +206,33 @@ void ctlButton::paintEvent(QPaintEvent* /*event*/)
     if (text() != d->demo_caption.text())
         QMetaObject::invokeMethod(
             this, [this] { followText(); }, Qt::QueuedConnection);
+    if (d->currentLook() != d->composedLook) {
+        const QScopedValueRollback paintFollows(d->eventPaintsFace, true);
+        Draw(false, 0);
+    }
     QPainter painter(this);
     d->faceRecipe.paint(painter);
+    d->paintQtCues(painter);
+}
+
+// Focus and the default button have no face of their own: the style's own frames show
+// them over the face, where QPushButton shows them. A QPushButton's panel covers its
+// default frame but for an auto-default button, which leaves the frame room.
+void ctlButtonPrivate::paintQtCues(QPainter& painter) const
+{
+    QStyleOptionButton option;
+    q.initStyleOption(&option);
+    QStyle* style = q.style();
+    const auto defaultFrame =
+        QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
+    if ((option.features & defaultFrame) == defaultFrame)
+        style->drawPrimitive(QStyle::PE_FrameDefaultButton, &option, &painter, &q);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style->subElementRect(QStyle::SE_PushButtonFocusRect, &option, &q);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &q);
+    }
 }
 
 void ctlButton::resizeEvent(QResizeEvent* /*event*/)
@@ -229,8 +263,15 @@ void ctlButton::focusOutEvent(QFocusEvent* event)
     Draw(false, 0);
 }
 
-void ctlButton::mouseMoveEvent(QMouseEvent* /*event*/)
+void ctlButton::mouseMoveEvent(QMouseEvent* event)
 {
+    // A held press leaves the button and comes back as on any Qt button: released() and
+    // pressed() follow it, and isDown(). The face stays pressed until the release.
+    const QPointer<ctlButton> alive(this);
+    QPushButton::mouseMoveEvent(event);
+    if (!alive)
+        return;
+    event->accept();
     if (d->ToolbarMode || d->FaceState != 0)
         return;
     Draw(false, 1);
@@ -294,22 +335,17 @@ void ctlButton::keyPressEvent(QKeyEvent* event)
         click();
         return;
     }
-    const bool hostKeptTheKey = keyCode == keyCodeOfKey;
-    if (hostKeptTheKey && keyCode == button::kKeySpace) {
-        QPushButton::keyPressEvent(event); // down now, clicked on the release
+    // A key the host turned into another is the host's.
+    if (keyCode != keyCodeOfKey)
         return;
-    }
-    if (hostKeptTheKey && event->key() == Qt::Key_Escape && isDown()) {
-        QPushButton::keyPressEvent(event); // lets go of a held Space without clicking
-        return;
-    }
-    if (hostKeptTheKey && isArrowKey(event->key()) && (autoExclusive() || group())) {
-        QPushButton::keyPressEvent(event); // moves along the group
-        return;
-    }
-    // A key the host turned into another is the host's; any other goes to the parent.
-    if (hostKeptTheKey)
+    // Arrows move along a group only; outside one they go to the parent.
+    if (isArrowKey(event->key()) && !autoExclusive() && !group()) {
         event->ignore();
+        return;
+    }
+    // The platform's button-press keys (Space, Select) press the button and click on their
+    // release, Escape lets go of such a press, and any other key goes to the parent.
+    QPushButton::keyPressEvent(event);
 }
 
 bool ctlButton::hitButton(const QPoint& pos) const

@@ -41,6 +41,10 @@ class PropertyBag;
 /// (the pointer, Space, Enter, a shortcut, click(), a dialog's default button) raises exactly
 /// one Click and one clicked.
 ///
+/// The widget's style draws its focus frame, default-button frame and mnemonic underline
+/// over the face where it draws them on a QPushButton; a flat button shows its skin only
+/// while pressed, and an icon takes the picture's place where no ButtonPicture is set.
+///
 /// Styles come from theme files: applyThemeStyle installs one in a single call, and the
 /// theme picker page shtStyles installs one with SetSkin. The button keeps the skin as it
 /// was given and stretches it afresh to every new size, so it sits in any layout.
@@ -307,14 +311,17 @@ protected:
     /// Follows the widget's enabled state, font and palette (Enabled, Font, ForeColor and
     /// BackColor), however they were set.
     void changeEvent(QEvent* event) override;
-    /// Draws the normal face; the button has no focus indicator.
+    /// Draws the normal face; the style's focus frame shows over it where it shows on a
+    /// QPushButton.
     void focusInEvent(QFocusEvent* event) override;
     /// Draws the normal face.
     void focusOutEvent(QFocusEvent* event) override;
     /// Shows the hover face when the pointer moves over a button that shows its normal face,
     /// unless in toolbar mode, and watches for the pointer to leave: the normal face comes
     /// back when Qt reports the leaving (or, on a platform without a window system pointer,
-    /// when a poll every 50 ms finds the pointer elsewhere).
+    /// when a poll every 50 ms finds the pointer elsewhere). A held press that leaves the
+    /// button emits released() and lets the button up, and pressed() when it comes back, as
+    /// on QPushButton; the face stays pressed until the release.
     void mouseMoveEvent(QMouseEvent* event) override;
     /// First runs pending timers and posted events (not the user's input), so that what
     /// came before the press is handled before it. On a left press shows the pressed face,
@@ -325,7 +332,8 @@ protected:
     /// hover face and clicks.
     void mouseReleaseEvent(QMouseEvent* event) override;
     /// Raises keyPressed and KeyDown, then clicks when the key code is 13 (Enter) after the
-    /// host's handler; Space clicks on its release. Keys the button does not use, Escape
+    /// host's handler. The platform's button-press keys (Space and Select) press the button
+    /// and click on their release, as on QPushButton. Keys the button does not use, Escape
     /// among them, go on to the parent.
     void keyPressEvent(QKeyEvent* event) override;
     /// Whether a release at pos counts as inside: strictly within the button, its first row

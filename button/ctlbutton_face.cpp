@@ -5,6 +5,9 @@
 #include "platform/units_p.h"
 #include "skin/busyguard_p.h"
 
+#include <QIcon>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <exception>
 
 namespace {
@@ -28,6 +31,32 @@ QFont faceFont(const QFont& labelFont)
 
 } // namespace
 
+QImage ctlButtonPrivate::iconPicture() const
+{
+    if (q.icon().isNull())
+        return {};
+    QIcon::Mode mode = q.isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    if (mode == QIcon::Normal && q.hasFocus())
+        mode = QIcon::Active;
+    const QIcon::State state = q.isChecked() ? QIcon::On : QIcon::Off;
+    return q.icon().pixmap(q.iconSize(), 1.0, mode, state).toImage();
+}
+
+// The mnemonic is underlined where the widget's style underlines it on a QPushButton.
+QList<qsizetype> ctlButtonPrivate::underlinedMnemonics(const QString& shown) const
+{
+    QStyleOptionButton option;
+    q.initStyleOption(&option);
+    if (!q.style()->styleHint(QStyle::SH_UnderlineShortcut, &option, &q))
+        return {};
+    return button::shownMnemonics(q.text(), shown);
+}
+
+ctlButtonPrivate::QtLook ctlButtonPrivate::currentLook() const
+{
+    return {q.isFlat(), q.icon().cacheKey(), q.iconSize()};
+}
+
 void ctlButton::Draw(bool Down, std::int16_t lngState)
 {
     // A checked button shows its pressed face for as long as it is checked.
@@ -37,6 +66,7 @@ void ctlButton::Draw(bool Down, std::int16_t lngState)
     }
     if (!d->waitForOtherSkinOperation("Draw"))
         return;
+    d->composedLook = d->currentLook();
     try {
         {
             // The flag is released on every way out, so that a face that fails to draw
@@ -59,20 +89,20 @@ void ctlButton::Draw(bool Down, std::int16_t lngState)
 
 // A hidden button records the state but composes no face: nothing shows it, and showing
 // it draws the normal face afresh.
+// A flat button, as a flat QPushButton, shows its skin or bevel only while pressed.
 void ctlButton::drawStateFace(bool Down, std::int16_t lngState)
 {
-    if (!d->hasSkin()) {
-        d->FaceState = lngState == 1 || lngState == 2 ? lngState : std::int16_t{0};
-        if (!isVisible())
-            return;
-        restartFace(d->faceRecipe.picture());
-        drawBevel(Down);
-        return;
-    }
     d->FaceState = lngState == 1 || lngState == 2 ? lngState : std::int16_t{0};
     if (!isVisible())
         return;
-    restartFace(d->statePicture(d->FaceState + 1));
+    const bool plain = isFlat() && !Down && d->FaceState != 2;
+    if (!d->hasSkin()) {
+        restartFace(d->faceRecipe.picture());
+        if (!plain)
+            drawBevel(Down);
+        return;
+    }
+    restartFace(plain ? nullptr : d->statePicture(d->FaceState + 1));
 }
 
 // The face starts from the background colour and the picture, at the button's size.
@@ -93,18 +123,24 @@ void ctlButton::drawBevel(bool Down)
     d->faceRecipe.line({0, H - kOnePixel}, {W, H - kOnePixel});
 }
 
+// The icon takes the picture's place where no ButtonPicture is set; unlike the picture it
+// keeps its transparency and does not grow the button.
 void ctlButton::ComposeFace(bool Down)
 {
     const platform::Picture& picture = *d->ButtonPicture;
     double picW = 0, picH = 0;
     const QImage* bitmap = nullptr;
     d->HasPicture = !picture.isEmpty();
+    const QImage icon = d->HasPicture ? QImage() : d->iconPicture();
     if (d->HasPicture) {
         // Only a bitmap has pixels to copy; another kind of picture keeps its room.
         if (picture.type() == platform::PictureType::Bitmap && !picture.image().isNull())
             bitmap = &picture.image();
         picW = platform::twipsFromHimetric(picture.himetricWidth());
         picH = platform::twipsFromHimetric(picture.himetricHeight());
+    } else if (!icon.isNull()) {
+        picW = icon.width() * platform::kTwipsPerPixel;
+        picH = icon.height() * platform::kTwipsPerPixel;
     }
 
     d->faceRecipe.setForeColour(isEnabled() ? d->demo_caption.foreColour() : kDisabledText);
@@ -114,7 +150,7 @@ void ctlButton::ComposeFace(bool Down)
     if (d->HasPicture)
         growToPicture(picW, picH);
 
-    const button::FaceInput input{widthTwips(), heightTwips(), d->HasPicture,
+    const button::FaceInput input{widthTwips(), heightTwips(), d->HasPicture || !icon.isNull(),
                                   picW,         picH,          button::withoutMnemonic(text()),
                                   Down};
     const button::FaceLayout layout = d->faceLayouts.layout(
@@ -124,8 +160,10 @@ void ctlButton::ComposeFace(bool Down)
         return;
     if (bitmap)
         d->faceRecipe.copyKeyed(*bitmap, layout.pictureSize, layout.pictureAt, bitmap->pixel(0, 0));
+    else if (!icon.isNull())
+        d->faceRecipe.copyBlended(icon, layout.pictureSize, layout.pictureAt);
     d->faceRecipe.setCurrentPosition(layout.captionAt);
-    d->faceRecipe.print(layout.shownCaption);
+    d->faceRecipe.print(layout.shownCaption, d->underlinedMnemonics(layout.shownCaption));
 }
 
 // The button grows to its picture's size plus a margin, height first; each change runs

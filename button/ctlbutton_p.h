@@ -50,6 +50,26 @@ struct ctlButtonPrivate {
     // button is still there.
     bool waitForOtherSkinOperation(const char* callerName);
 
+    // The icon (QAbstractButton::icon) as the face draws it where no ButtonPicture is set:
+    // at iconSize, in the mode and state QPushButton draws it in; null without an icon.
+    QImage iconPicture() const;
+    // The ButtonPicture's size in pixels, or else the icon's; empty without either.
+    QSize facePictureSize() const;
+    // The positions of the shown caption the face underlines as the mnemonic.
+    QList<qsizetype> underlinedMnemonics(const QString& shown) const;
+
+    // What QPushButton changes without telling the button (setFlat, setIcon, setIconSize):
+    // the face is composed afresh when it paints after such a change.
+    struct QtLook {
+        bool flat = false;
+        qint64 icon = 0;
+        QSize iconSize;
+        bool operator==(const QtLook&) const = default;
+    };
+    QtLook currentLook() const;
+    // Draws the style's focus frame and default-button frame over the face.
+    void paintQtCues(QPainter& painter) const;
+
     // Reports a refused value or a failed operation: errorRaised and a warning.
     void raiseError(int number, const QString& description);
 
@@ -126,6 +146,7 @@ struct ctlButtonPrivate {
     // True while a resize or show event draws: Qt paints the button after the event, so
     // the draw only asks for that paint.
     bool eventPaintsFace = false;
+    QtLook composedLook;
     QString shownCaption;
     ButtonHost* host = nullptr;
 };

@@ -22,6 +22,17 @@ int pixels(double twips)
 
 } // namespace
 
+// The picture the face shows beside or above the caption, in pixels: the ButtonPicture, or
+// else the icon; empty without either.
+QSize ctlButtonPrivate::facePictureSize() const
+{
+    if (!HasPicture)
+        return iconPicture().size();
+    const platform::Picture& picture = *ButtonPicture;
+    return {pixels(platform::twipsFromHimetric(picture.himetricWidth())),
+            pixels(platform::twipsFromHimetric(picture.himetricHeight()))};
+}
+
 QSize ctlButton::sizeHint() const
 {
     ensurePolished();
@@ -29,12 +40,11 @@ QSize ctlButton::sizeHint() const
     const QSize label = d->demo_caption.extentTwips(caption);
     QSize hint{pixels(label.width()) + kCaptionSideRoom,
                pixels(label.height()) + kCaptionHeightRoom};
-    if (d->HasPicture) {
-        const platform::Picture& picture = *d->ButtonPicture;
-        const int picW = pixels(platform::twipsFromHimetric(picture.himetricWidth()));
-        const int picH = pixels(platform::twipsFromHimetric(picture.himetricHeight()));
+    const QSize picture = d->facePictureSize();
+    if (!picture.isEmpty()) {
         const int margin = pixels(button::kPictureMargin);
-        hint = hint.expandedTo({picW + kSideBySideRoom + pixels(label.width()), picH + margin});
+        hint = hint.expandedTo(
+            {picture.width() + kSideBySideRoom + pixels(label.width()), picture.height() + margin});
     }
     if (d->unstretched.present())
         hint = hint.expandedTo(d->unstretched.pictures[0]->image().size());

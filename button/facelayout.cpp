@@ -7,6 +7,7 @@ namespace button {
 namespace {
 
 constexpr double kTwips = platform::kTwipsPerPixel;
+const QString kEllipsis = QStringLiteral("...");
 
 // Room taken from the width when fitting a caption.
 constexpr double kSideBySideRoom = 450; // plus the picture's width
@@ -61,7 +62,7 @@ QString fitted(const QString& caption, double room, qsizetype shortest,
     qsizetype kept = longestTailWorthTrying(caption, room, shortest, measure);
     while (kept > 0 && kept > shortest && tooWide(caption, kept, room, measure))
         --kept;
-    return kept == caption.size() ? caption : QStringLiteral("...") + caption.right(kept);
+    return kept == caption.size() ? caption : kEllipsis + caption.right(kept);
 }
 
 // Only a caption beside or above a picture needs the full caption measured.
@@ -161,6 +162,24 @@ QString withoutMnemonic(const QString& caption)
         shown += caption[i];
     }
     return shown;
+}
+
+QList<qsizetype> shownMnemonics(const QString& caption, const QString& shown)
+{
+    const QString full = withoutMnemonic(caption);
+    const bool shortened = shown != full;
+    const qsizetype kept = shortened ? shown.size() - kEllipsis.size() : full.size();
+    const qsizetype dropped = full.size() - kept;
+    const qsizetype before = shortened ? kEllipsis.size() : 0;
+    QList<qsizetype> positions;
+    for (qsizetype i = 0, at = 0; i < caption.size(); ++i, ++at) {
+        if (caption[i] != u'&' || i + 1 == caption.size())
+            continue;
+        ++i;
+        if (caption[i] != u'&' && at >= dropped)
+            positions << at - dropped + before;
+    }
+    return positions;
 }
 
 } // namespace button

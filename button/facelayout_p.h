@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QSize>
@@ -52,5 +53,10 @@ namespace button {
 // The caption as the face shows and measures it: an "&" marks the mnemonic and is left
 // out, "&&" is one ampersand.
 QString withoutMnemonic(const QString& caption);
+
+// Where the face underlines the mnemonic, as Qt underlines every character that follows a
+// single "&": positions in the shown caption (withoutMnemonic, or "..." and its end), none
+// for the characters shortening left out.
+QList<qsizetype> shownMnemonics(const QString& caption, const QString& shown);
 
 } // namespace button

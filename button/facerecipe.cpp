@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QTextLayout>
 
 namespace button {
 namespace {
@@ -98,7 +99,7 @@ void FaceRecipe::line(QPointF fromTwips, QPointF toTwips)
                        .to = pixelsAt(toTwips)});
 }
 
-void FaceRecipe::print(const QString& text)
+void FaceRecipe::print(const QString& text, const QList<qsizetype>& underlined)
 {
     if (m_size.isEmpty() || text.isEmpty())
         return;
@@ -106,7 +107,8 @@ void FaceRecipe::print(const QString& text)
                        .colour = platform::resolveColour(m_foreColour),
                        .from = pixelsAt(m_current),
                        .font = completeFont(m_font),
-                       .text = text});
+                       .text = text,
+                       .underlined = underlined});
 }
 
 void FaceRecipe::copyKeyed(const QImage& source, QSize pixels, QPoint to, QRgb key)
@@ -120,15 +122,56 @@ void FaceRecipe::copyKeyed(const QImage& source, QSize pixels, QPoint to, QRgb k
     m_steps.push_back({.kind = Step::Keyed, .from = to, .keyed = keyedOut(rgb, from, key)});
 }
 
+void FaceRecipe::copyBlended(const QImage& source, QSize pixels, QPoint to)
+{
+    if (m_size.isEmpty() || source.isNull())
+        return;
+    const QRect from = QRect(QPoint(0, 0), pixels).intersected(source.rect());
+    if (from.isEmpty())
+        return;
+    m_steps.push_back(
+        {.kind = Step::Keyed,
+         .from = to,
+         .keyed = source.copy(from).convertToFormat(QImage::Format_ARGB32_Premultiplied)});
+}
+
 namespace {
 
+// The underlined characters are laid out as Qt lays out a mnemonic's underline, with the
+// baseline where the plain text has it.
+void printUnderlined(QPainter& painter, QPoint topLeft, const QString& text,
+                     const QList<qsizetype>& underlined)
+{
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    layout.setTextOption(option);
+    QList<QTextLayout::FormatRange> ranges;
+    for (const qsizetype at : underlined) {
+        QTextLayout::FormatRange range{static_cast<int>(at), 1, {}};
+        range.format.setFontUnderline(true);
+        ranges << range;
+    }
+    layout.setFormats(ranges);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setPosition({0, 0});
+    layout.endLayout();
+    const qreal baseline = topLeft.y() + painter.fontMetrics().ascent();
+    layout.draw(&painter, QPointF(topLeft.x(), baseline - line.ascent()));
+}
+
 void printCaption(QPainter& painter, const QFont& font, const QColor& colour, QPoint topLeft,
-                  const QString& text)
+                  const QString& text, const QList<qsizetype>& underlined)
 {
     painter.setFont(font);
     painter.setPen(colour);
     painter.setLayoutDirection(Qt::LayoutDirectionAuto);
-    painter.drawText(topLeft + QPoint(0, painter.fontMetrics().ascent()), text);
+    if (underlined.isEmpty())
+        painter.drawText(topLeft + QPoint(0, painter.fontMetrics().ascent()), text);
+    else
+        printUnderlined(painter, topLeft, text, underlined);
 }
 
 } // namespace
@@ -165,7 +208,8 @@ void FaceRecipe::replay(QPainter& painter, size_t sharpFrom) const
         case Step::Keyed: painter.drawImage(step.from, step.keyed); break;
         case Step::Text:
             if (i < sharpFrom)
-                printCaption(painter, step.font, step.colour, step.from, step.text);
+                printCaption(painter, step.font, step.colour, step.from, step.text,
+                             step.underlined);
             break;
         }
     }
@@ -202,7 +246,7 @@ void FaceRecipe::paint(QPainter& painter) const
     for (size_t i = sharpFrom; i < m_steps.size(); ++i) {
         const Step& step = m_steps[i];
         if (step.kind == Step::Text)
-            printCaption(painter, step.font, step.colour, step.from, step.text);
+            printCaption(painter, step.font, step.colour, step.from, step.text, step.underlined);
     }
     painter.restore();
 }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QSize>
 #include <QString>
@@ -39,11 +40,15 @@ public:
     // A one-pixel line in the drawing colour, from one end to the other, both included.
     void line(QPointF fromTwips, QPointF toTwips);
     // Prints the text with its top-left corner at the text position, in the font and
-    // drawing colour, on a transparent background.
-    void print(const QString& text);
+    // drawing colour, on a transparent background, with the characters at the underlined
+    // positions underlined as Qt underlines a mnemonic.
+    void print(const QString& text, const QList<qsizetype>& underlined = {});
     // Copies a rectangle of the source from its top-left corner to the pixel position,
     // unscaled, leaving out every pixel of the key colour.
     void copyKeyed(const QImage& source, QSize pixels, QPoint to, QRgb key);
+    // Draws a rectangle of the source from its top-left corner at the pixel position,
+    // unscaled, blended by its own transparency.
+    void copyBlended(const QImage& source, QSize pixels, QPoint to);
 
     // Paints the face at the painter's origin. On a device with more pixels than logical
     // ones the face is enlarged without blending, and the caption printed last is printed
@@ -63,6 +68,7 @@ private:
         QImage keyed{};
         QFont font{};
         QString text{};
+        QList<qsizetype> underlined{};
     };
     // Plays the steps onto a painter of the face's logical pixels; captions at or after
     // sharpFrom are left out.

@@ -293,6 +293,130 @@ INSTANTIATE_TEST_SUITE_P(
                               1}),
     [](const auto& p) { return caseName(p.param.what); });
 
+// A left press held while the pointer moves, delivered as Qt delivers it to a button and
+// to Qt's own; positions in pixels of a 100 × 30 button.
+struct Drag {
+    enum Kind { Press, MoveTo, Release } kind;
+    QPointF at;
+};
+
+struct DragCase {
+    const char* what;
+    std::vector<Drag> drags;
+    QStringList signalsSeen;
+    bool down;
+    // The strict hit rectangle of a release differs from Qt's on the button's edge.
+    bool asQPushButton = true;
+};
+
+QStringList dragged(QAbstractButton& button, const std::vector<Drag>& drags)
+{
+    QStringList seen;
+    QObject::connect(&button, &QAbstractButton::pressed, [&] { seen << "pressed"; });
+    QObject::connect(&button, &QAbstractButton::released, [&] { seen << "released"; });
+    QObject::connect(&button, &QAbstractButton::clicked, [&] { seen << "clicked"; });
+    for (const Drag& drag : drags) {
+        const QEvent::Type type = drag.kind == Drag::Press    ? QEvent::MouseButtonPress
+                                  : drag.kind == Drag::MoveTo ? QEvent::MouseMove
+                                                              : QEvent::MouseButtonRelease;
+        const Qt::MouseButton changed = drag.kind == Drag::MoveTo ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = drag.kind == Drag::Release ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, drag.at, button.mapToGlobal(drag.at), changed, held,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&button, &event);
+    }
+    return seen;
+}
+
+class DragOut : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(DragOut, ReportsTheEndOfThePressAndItsReturnAsQtsButtonsDo)
+{
+    const DragCase& c = GetParam();
+    ButtonFixture f;
+    EXPECT_EQ(dragged(f.button, c.drags), c.signalsSeen);
+    EXPECT_EQ(f.button.isDown(), c.down);
+    if (c.asQPushButton) {
+        QPushButton qt;
+        qt.resize(100, 30);
+        qt.show();
+        EXPECT_EQ(dragged(qt, c.drags), c.signalsSeen) << "QPushButton";
+    }
+}
+
+constexpr QPointF kInside{50, 15};
+constexpr QPointF kOutside{150, 15};
+constexpr QPointF kOnTheEdge{0, 15};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DragOut,
+    ::testing::Values(
+        DragCase{"out",
+                 {{Drag::Press, kInside}, {Drag::MoveTo, kOutside}},
+                 {"pressed", "released"},
+                 false},
+        DragCase{"out and back",
+                 {{Drag::Press, kInside}, {Drag::MoveTo, kOutside}, {Drag::MoveTo, kInside}},
+                 {"pressed", "released", "pressed"},
+                 true},
+        DragCase{"out, back and released inside",
+                 {{Drag::Press, kInside},
+                  {Drag::MoveTo, kOutside},
+                  {Drag::MoveTo, kInside},
+                  {Drag::Release, kInside}},
+                 {"pressed", "released", "pressed", "released", "clicked"},
+                 false},
+        DragCase{"out, back, out and released outside",
+                 {{Drag::Press, kInside},
+                  {Drag::MoveTo, kOutside},
+                  {Drag::MoveTo, kInside},
+                  {Drag::MoveTo, kOutside},
+                  {Drag::Release, kOutside}},
+                 {"pressed", "released", "pressed", "released"},
+                 false},
+        DragCase{"moving inside changes nothing",
+                 {{Drag::Press, kInside}, {Drag::MoveTo, {60, 20}}},
+                 {"pressed"},
+                 true},
+        DragCase{"onto the edge, where a release does not click",
+                 {{Drag::Press, kInside}, {Drag::MoveTo, kOnTheEdge}, {Drag::Release, kOnTheEdge}},
+                 {"pressed", "released"},
+                 false,
+                 false}),
+    [](const auto& p) { return caseName(p.param.what); });
+
+// The face stays pressed while the press is held outside, and a release there is no click.
+TEST(DragOut, KeepsThePressedFaceUntilTheRelease)
+{
+    ButtonFixture f;
+    dragged(f.button, {{Drag::Press, kInside}, {Drag::MoveTo, kOutside}});
+    EXPECT_EQ(f.button.FaceState(), 2);
+}
+
+class ButtonPressKeys : public ::testing::TestWithParam<Qt::Key> {};
+
+// The keys the platform's theme names for pressing a button (Space and Select here).
+TEST_P(ButtonPressKeys, PressTheButtonAndClickOnTheirRelease)
+{
+    ButtonFixture f;
+    QStringList seen;
+    QObject::connect(&f.button, &QAbstractButton::pressed, [&] { seen << "pressed"; });
+    QObject::connect(&f.button, &ctlButton::Click, [&] { seen << "Click"; });
+    QKeyEvent press(QEvent::KeyPress, GetParam(), Qt::NoModifier);
+    QCoreApplication::sendEvent(&f.button, &press);
+    EXPECT_TRUE(f.button.isDown());
+    EXPECT_EQ(seen, QStringList({"pressed"}));
+    QKeyEvent release(QEvent::KeyRelease, GetParam(), Qt::NoModifier);
+    QCoreApplication::sendEvent(&f.button, &release);
+    EXPECT_FALSE(f.button.isDown());
+    EXPECT_EQ(seen, QStringList({"pressed", "Click"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ButtonPressKeys, ::testing::Values(Qt::Key_Space, Qt::Key_Select),
+                         [](const auto& p) {
+                             return p.param == Qt::Key_Space ? "Space" : "Select";
+                         });
+
 TEST(DisabledButton, GetsNoPointerOrKeyInput)
 {
     ButtonFixture f;

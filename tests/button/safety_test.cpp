@@ -9,8 +9,10 @@
 #include "platform/tickcounter_p.h"
 #include "skin/busyguard_p.h"
 #include "skin/themeformat_p.h"
+#include "support/queuedinput.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -451,6 +454,83 @@ INSTANTIATE_TEST_SUITE_P(
                                 b.SetSkin(makeSkin({20, 10}), makeSkin({20, 10}),
                                           makeSkin({20, 10}), kCords, 0, 0, false);
                             }}),
+    [](const auto& p) { return caseName(p.param.what); });
+
+// How a program lets go of the button the pointer rests on.
+struct HoveredDeletion {
+    const char* what;
+    // Deletes the button, or has it deleted by what the pointer does over it.
+    std::function<void(QWidget& window, ctlButton* button)> deleteIt;
+};
+
+class HoveredButton : public ::testing::TestWithParam<HoveredDeletion> {};
+
+template <typename Signal>
+std::function<void(QWidget&, ctlButton*)> deletedFromHandlerOf(Signal signal, bool later)
+{
+    return [signal, later](QWidget& window, ctlButton* button) {
+        QObject::connect(button, signal, [button, later] {
+            if (later)
+                button->deleteLater();
+            else
+                delete button;
+        });
+        const QPoint at = button->geometry().center();
+        queuedinput::click(window.windowHandle(), at);
+        while (!queuedinput::allHandled())
+            QCoreApplication::processEvents();
+    };
+}
+
+// Qt's own destructor tells the widget under the pointer that the pointer left it, after
+// the button's part of the object is gone. Under AddressSanitizer a touch of that part
+// fails the test.
+TEST_P(HoveredButton, IsDeletedWithoutTouchingWhatIsGone)
+{
+    const HoveredDeletion& c = GetParam();
+    QWidget window;
+    QPointer<ctlButton> button = new ctlButton(&window);
+    button->setGeometry(10, 10, 100, 30);
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const QPoint at : {QPoint(150, 80), button->geometry().center()}) {
+        QCursor::setPos(window.mapToGlobal(at));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(button->FaceState(), 1) << "the pointer rests on the button";
+    c.deleteIt(window, button);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(button.isNull());
+    EXPECT_EQ(window.childAt(window.rect().center()), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HoveredButton,
+    ::testing::Values(HoveredDeletion{"delete", [](QWidget&, ctlButton* b) { delete b; }},
+                      HoveredDeletion{"deleteLater",
+                                      [](QWidget&, ctlButton* b) {
+                                          b->deleteLater();
+                                          QCoreApplication::sendPostedEvents(
+                                              nullptr, QEvent::DeferredDelete);
+                                      }},
+                      HoveredDeletion{"delete from pressed",
+                                      deletedFromHandlerOf(&QAbstractButton::pressed, false)},
+                      HoveredDeletion{"delete from released",
+                                      deletedFromHandlerOf(&QAbstractButton::released, false)},
+                      HoveredDeletion{"delete from clicked",
+                                      deletedFromHandlerOf(&QAbstractButton::clicked, false)},
+                      HoveredDeletion{"deleteLater from clicked",
+                                      deletedFromHandlerOf(&QAbstractButton::clicked, true)},
+                      HoveredDeletion{"delete from Click",
+                                      deletedFromHandlerOf(&ctlButton::Click, false)},
+                      HoveredDeletion{"delete from a timer",
+                                      [](QWidget&, ctlButton* b) {
+                                          QTimer::singleShot(0, b, [b] { delete b; });
+                                          QTest::qWait(20);
+                                      }}),
     [](const auto& p) { return caseName(p.param.what); });
 
 } // namespace
