@@ -39,8 +39,13 @@ about::about(desktop::Translucency translucency, QWidget* parent)
     setFixedSize(kWidth, kHeight);
     if (m_translucency == desktop::Translucency::PaintedAlpha)
         setAttribute(Qt::WA_TranslucentBackground);
+    // Layered before the window system has a window for it: the native window then carries
+    // its opacity and shape from its creation, so a compositor that looks at it once, when
+    // it is first mapped, finds them there however late its turn comes.
+    makeLayered();
 }
 
+// Every show lays the opacity and shape on again, in case the native window was made anew.
 void about::showEvent(QShowEvent* event)
 {
     m_pressed = false;

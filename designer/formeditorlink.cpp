@@ -44,19 +44,16 @@ void FormEditorLink::watch(QDesignerFormWindowInterface* formWindow)
             &FormEditorLink::manage);
 }
 
-// A control placed from the widget box has no stored set yet and takes its first-time
-// values; one read from a form has its stored set by now and keeps it. A display shows
-// no dots until it has a colour, which its own reading gives it.
+// A button placed from the widget box has no stored set yet and takes its first-time
+// values; one read from a form has its stored set by now and keeps it. A display is lit
+// in its first colour from the start.
 void FormEditorLink::manage(QWidget* widget)
 {
     if (auto* button = qobject_cast<ctlButton*>(widget)) {
         button->setHost(&m_buttonHost);
         if (!button->PropertiesRead())
             button->InitProperties();
-    } else if (auto* display = qobject_cast<marquee::Display*>(widget)) {
-        if (display->glyphPalette().isNull())
-            display->setStoredSet(display->StoredSet());
-    } else {
+    } else if (!qobject_cast<marquee::Display*>(widget)) {
         return;
     }
     keepStoredSetWithForm(m_core, *widget);

@@ -118,6 +118,16 @@ private:
     NotifiedValues m_before;
 };
 
+// Text that holds no stored set is a value the StoredSet property does not take.
+platform::PropertyBag storedSetFromText(const QByteArray& text)
+{
+    try {
+        return platform::propertiesFromText(text);
+    } catch (const platform::RuntimeError& error) {
+        throw platform::RuntimeError(platform::kErrInvalidPropertyValue, error.description());
+    }
+}
+
 QSize pixelSizeOf(int widthTwips, int heightTwips)
 {
     return {widthTwips / platform::kTwipsPerPixel, heightTwips / platform::kTwipsPerPixel};
@@ -149,9 +159,12 @@ Display::Display(QWidget* parent)
     // cell's height and no more than the most cells.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setMaximumSize(kCellWidth * kMaxCells, kCellHeight);
-    resize(0, 0);
+    // Until a host or a layout sizes it, it has the size of a newly placed control and
+    // shows its caption in its initial colour.
+    applySizingRule(kNewControlWidthTwips);
     connect(&d->tmrScroll, &platform::Timer::tick, this, &Display::scrollStep);
     makeAccessible(*this);
+    RecolorPalette(d->color);
 }
 
 Display::~Display() = default;
@@ -315,7 +328,7 @@ void Display::setStoredSet(const QByteArray& text)
 {
     const DisplayCall call(*this);
     reportingFailure(*this, [&] {
-        const platform::PropertyBag bag = platform::propertiesFromText(text);
+        const platform::PropertyBag bag = storedSetFromText(text);
         setWidthTwips(width() * platform::kTwipsPerPixel);
         ReadProperties(bag);
     });

@@ -67,8 +67,10 @@ public:
     /// The control's own name, its first caption and the caption it stores.
     static constexpr QLatin1String kControlName{"Display"};
 
-    /// A new display is red, captioned with its own name, at scroll position 1, with
-    /// no cells until it is first sized and a disabled timer of interval 0.
+    /// A new display is red, captioned with its own name, at scroll position 1, with a
+    /// disabled timer of interval 0, and has the size of a newly placed control, 10 cells
+    /// (160 × 22 pixels), until its host or a layout sizes it. It shows its caption lit in
+    /// red at once.
     explicit Display(QWidget* parent = nullptr);
     ~Display() override;
 
@@ -145,14 +147,14 @@ public:
     /// a form file of their own.
     QByteArray StoredSet() const;
     /// Sizes the display from its current width, then reads the stored set from its text
-    /// (see StoredSet) and draws. Text that holds no stored set is refused through
-    /// errorRaised and changes nothing.
+    /// (see StoredSet) and draws. Text that holds no stored set is refused with
+    /// platform::kErrInvalidPropertyValue and changes nothing.
     void setStoredSet(const QByteArray& text);
 
     /// The control's size in twips. A host sizes it through setWidthTwips, which applies
     /// the sizing rule: whole cells from the width, always 330 twips high.
     int widthTwips() const;
-    /// The control's height in twips: 330 once it has been sized, else 0.
+    /// The control's height in twips, always 330.
     int heightTwips() const;
     /// Sizes the control to the whole cells that fit the width in twips (6239 twips give
     /// 25 cells, 6000 twips wide) and 330 twips high. Nothing is redrawn.
@@ -165,8 +167,7 @@ public:
     /// One cell, 16 × 22 pixels: a layout shrinks the display no further.
     QSize minimumSizeHint() const override;
 
-    /// picPalette, the glyphs recoloured in the display's colour, one 16-pixel cell each;
-    /// a null image until the first colour is applied.
+    /// picPalette, the glyphs recoloured in the display's colour, one 16-pixel cell each.
     const QImage& glyphPalette() const;
 
     /// \name Methods
@@ -178,8 +179,7 @@ public:
     /// Static, the caption from its start, cut or padded with blanks to the cells; scrolling,
     /// the cells' worth of the scroll text from the scroll position on.
     void RenderDisplay();
-    /// Clears the surface and draws one opaque cell per character; before a colour has
-    /// been applied the surface stays black.
+    /// Clears the surface and draws one opaque cell per character.
     void DrawCells(const QString& line);
     ///@}
 

@@ -55,7 +55,7 @@ inline QString shownText(const Display& display)
 }
 
 // picDisp, the visible surface: the cells as last drawn, 16 × 22 pixels each, on black;
-// a null image until the display is first sized.
+// a null image while the display has no cells.
 inline const QImage& shownSurface(const Display& display)
 {
     return DisplayPrivate::of(display).picDisp;

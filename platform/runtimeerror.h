@@ -18,7 +18,8 @@ inline constexpr int kErrSubscriptOutOfRange = 9;
 inline constexpr int kErrObjectNotSet = 91;
 /// Bytes that are no picture the bitmap reader can decode ("Invalid picture").
 inline constexpr int kErrInvalidPicture = 481;
-/// A value a property does not take ("Invalid property value").
+/// A value a property does not take ("Invalid property value"), such as text written to
+/// a control's StoredSet that holds no stored set.
 inline constexpr int kErrInvalidPropertyValue = 380;
 /// A value of the wrong kind, such as text that is no number ("Type mismatch").
 inline constexpr int kErrTypeMismatch = 13;

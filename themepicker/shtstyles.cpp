@@ -64,11 +64,21 @@ const QString kThemeSettingsKey = QStringLiteral("Path");
 const QString kTitleSettingsSection = QStringLiteral("Settings");
 const QString kTitleSettingsKey = QStringLiteral("ThemePath");
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
+QLabel* makeLabel(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     return label;
+}
+
+// The labels' texts in the language of the translators installed now.
+void showLabelTexts(shtStylesPrivate& d)
+{
+    d.Label2->setText(shtStyles::tr("Styles Path : (Loads *.Xbn Styles)"));
+    d.Label1->setText(shtStyles::tr("Select Theme Type :"));
+    d.Label6->setText(shtStyles::tr("Buttons Preview / Test :"));
+    // Sized to its text, which the substitute font may draw wider than the designed one.
+    d.Label6->adjustSize();
 }
 
 } // namespace
@@ -94,6 +104,16 @@ shtStyles::shtStyles(platform::PropertyPageHost& host, const shtStylesEnvironmen
 }
 
 shtStyles::~shtStyles() = default;
+
+QString shtStyles::installedThemesFolder()
+{
+    return themepicker::installedThemesFolder();
+}
+
+QSize shtStyles::sizeHint() const
+{
+    return {platform::pixelsFromTwips(kPageWidth), platform::pixelsFromTwips(kPageHeight)};
+}
 
 const std::vector<platform::PicturePtr>& shtStyles::ThemePictures() const
 {
@@ -134,23 +154,22 @@ void shtStyles::createElements()
     setPalette(shades);
     setAutoFillBackground(true);
 
-    d->Label2 = makeLabel(this, "Label2", tr("Styles Path : (Loads *.Xbn Styles)"));
+    d->Label2 = makeLabel(this, "Label2");
     platform::place(*d->Label2, {120, 0, 4935, 255});
     d->Text1 = new QLineEdit(d->installedThemesFolder, this);
     d->Text1->setObjectName(QStringLiteral("Text1"));
     platform::place(*d->Text1, {120, 240, 6735, 285});
     d->Text1->installEventFilter(this);
-    d->Label1 = makeLabel(this, "Label1", tr("Select Theme Type :"));
+    d->Label1 = makeLabel(this, "Label1");
     platform::place(*d->Label1, {120, 600, 4695, 255});
     d->File1 = new FileListBox(this);
     d->File1->setObjectName(QStringLiteral("File1"));
     d->File1->setPattern(themepicker::kThemeFilePattern);
     platform::place(*d->File1, {120, 840, 6735, 1005});
     connect(d->File1, &FileListBox::Click, this, &shtStyles::File1_Click);
-    d->Label6 = makeLabel(this, "Label6", tr("Buttons Preview / Test :"));
+    d->Label6 = makeLabel(this, "Label6");
     platform::place(*d->Label6, {120, 2040, 1740, 195});
-    // Sized to its text, which the substitute font may draw wider than the designed one.
-    d->Label6->adjustSize();
+    showLabelTexts(*d);
 
     d->Picture3 = new PictureBox(this);
     d->Picture3->setObjectName(QStringLiteral("Picture3"));
@@ -189,8 +208,11 @@ void shtStyles::createElements()
 void shtStyles::runCreationSteps()
 {
     const QString title = platform::applicationTitle();
-    //: The page's title; %1 is the application's title.
-    setCaption(tr("%1 - Select Button Style!").arg(title));
+    d->captionText = [title] {
+        //: The page's title; %1 is the application's title.
+        return tr("%1 - Select Button Style!").arg(title);
+    };
+    setCaption(d->captionText());
     d->Text1->setText(
         d->settings.GetSetting(title, kTitleSettingsSection, kTitleSettingsKey, d->Text1->text()));
     if (themepicker::holdsThemeFile(d->programFolder))
@@ -228,11 +250,14 @@ void shtStyles::showFirstSelectedStyle()
             return;
     }
     if (const auto* first = qobject_cast<ctlButton*>(d->host.selectedControl(0))) {
-        //: The page's title; %1 is the application's title, %2 a theme file's name and %3
-        //: the number of the style within it.
-        setCaption(tr("%1 - Theme File Selected : %2 , Style Selected : %3")
-                       .arg(platform::applicationTitle(), d->File1->fileName())
-                       .arg(first->theme_no()));
+        d->captionText = [file = d->File1->fileName(), style = first->theme_no()] {
+            //: The page's title; %1 is the application's title, %2 a theme file's name and
+            //: %3 the number of the style within it.
+            return tr("%1 - Theme File Selected : %2 , Style Selected : %3")
+                .arg(platform::applicationTitle(), file)
+                .arg(style);
+        };
+        setCaption(d->captionText());
     }
     File1_Click();
     if (!alive)
@@ -275,6 +300,15 @@ bool shtStyles::eventFilter(QObject* watched, QEvent* event)
     if (watched == d->Text1 && event->type() == QEvent::KeyRelease)
         Text1_KeyUp();
     return QWidget::eventFilter(watched, event);
+}
+
+void shtStyles::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        showLabelTexts(*d);
+        setCaption(d->captionText());
+    }
+    QWidget::changeEvent(event);
 }
 
 void shtStyles::Text1_KeyUp()

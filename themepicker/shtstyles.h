@@ -32,8 +32,9 @@ struct shtStylesEnvironment {
     /// The program's folder, searched for theme files and a "themes" folder; empty for
     /// the folder of the running executable.
     QString programFolder;
-    /// The folder an installation keeps the shipped themes in; empty for the real one. It
-    /// is also the page's first folder when nothing better is found.
+    /// The folder an installation keeps the shipped themes in; empty for the real one,
+    /// shtStyles::installedThemesFolder(). It is also the page's first folder when nothing
+    /// better is found.
     QString installedThemesFolder;
 };
 
@@ -65,6 +66,14 @@ public:
     shtStyles(platform::PropertyPageHost& host, const shtStylesEnvironment& environment,
               QWidget* parent = nullptr);
     ~shtStyles() override;
+
+    /// The folder this installation keeps the shipped theme files in, such as
+    /// `<prefix>/share/vantrel/themes`: found from where the library itself lies, so that it
+    /// holds for any prefix the library was installed to.
+    static QString installedThemesFolder();
+
+    /// The page's own size, 468 × 372 pixels.
+    QSize sizeHint() const override;
 
     /// The images of the loaded file: index 0 holds none, images 1 to N follow.
     const std::vector<platform::PicturePtr>& ThemePictures() const;
@@ -124,6 +133,8 @@ protected:
     /// Watches the path box: after every key released in it, the file list shows the typed
     /// folder if there is one, and a folder holding theme files is stored as "Path".
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Shows the labels and the caption in the language of the translators installed now.
+    void changeEvent(QEvent* event) override;
 
 private:
     /// What the page keeps for itself, which the library's own code reaches.

@@ -3,6 +3,8 @@
 #include "platform/errorreport_p.h"
 #include "themepicker/shtstyles.h"
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QScrollBar;
@@ -52,6 +54,8 @@ struct shtStylesPrivate {
     QString programFolder;
     QString installedThemesFolder;
     QString caption;
+    // Makes the caption in the language of the translators installed now.
+    std::function<QString()> captionText;
 
     QLabel* Label2 = nullptr;
     QLineEdit* Text1 = nullptr;

@@ -1,5 +1,7 @@
 #include "themepicker/themefolders_p.h"
 
+#include "platform/libraryfolder_p.h"
+
 #include <QDir>
 #include <algorithm>
 
@@ -23,9 +25,25 @@ bool holdsThemeFile(const QString& folder)
     return !matchingFiles(folder, kThemeFilePattern).isEmpty();
 }
 
+QString themesFolderFromLibrary()
+{
+    return QStringLiteral(VANTREL_THEMES_FROM_LIBRARY);
+}
+
+QString installedThemesFolder(const QString& libraryFolder)
+{
+    if (!libraryFolder.isEmpty()) {
+        const QString installed =
+            QDir::cleanPath(libraryFolder + QLatin1Char('/') + themesFolderFromLibrary());
+        if (holdsThemeFile(installed))
+            return installed;
+    }
+    return QStringLiteral(VANTREL_INSTALLED_THEMES);
+}
+
 QString installedThemesFolder()
 {
-    return QStringLiteral(VANTREL_INSTALLED_THEMES);
+    return installedThemesFolder(platform::libraryFolder());
 }
 
 QString programThemesFolder(const QString& programFolder, const QString& installedFolder)

@@ -17,7 +17,15 @@ inline const QString kThemeFilePattern = QStringLiteral("*.xbn");
 // Whether the folder holds a file matching kThemeFilePattern.
 bool holdsThemeFile(const QString& folder);
 
-// The folder an installation keeps the shipped themes in.
+// Where an installation keeps the shipped themes, relative to the folder it installs the
+// library to.
+QString themesFolderFromLibrary();
+
+// The folder an installation keeps the shipped themes in: the one that lies there from
+// the library's folder when it holds theme files, found wherever the installation's prefix
+// is; otherwise the folder the build was configured to install them to.
+QString installedThemesFolder(const QString& libraryFolder);
+// The same from the folder the running library lies in.
 QString installedThemesFolder();
 
 // The program's "themes" folder: "themes" beside the executable when it holds theme files

@@ -6,6 +6,7 @@
 #include "support/queuedinput.h"
 
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -197,6 +198,21 @@ INSTANTIATE_TEST_SUITE_P(Platforms, TranslucentAbout,
                                                     ? "WindowOpacity"
                                                     : "PaintedAlpha");
                          });
+
+// The window is translucent and shaped before it is first shown: its native window has the
+// opacity from the moment it is made, before any compositor can see it mapped.
+TEST(About, IsLayeredBeforeItsNativeWindowExists)
+{
+    app::about window(desktop::Translucency::WindowOpacity);
+    EXPECT_FALSE(window.testAttribute(Qt::WA_WState_Created));
+    EXPECT_NEAR(window.windowOpacity(), kCardAlpha / 255.0, 0.01);
+    EXPECT_FALSE(window.mask().isEmpty());
+
+    window.winId();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_NEAR(window.windowHandle()->opacity(), kCardAlpha / 255.0, 0.01);
+    EXPECT_FALSE(window.isVisible());
+}
 
 // Painted with alpha, every pixel of the card but the key colour is the card's colour at
 // 200/255, ready for the desktop to lay over what lies beneath.

@@ -61,3 +61,40 @@ c++ -std=c++20 -fPIC "$work/marquee.cpp" -o "$work/marquee" "${flags[@]}" \
     -Wl,-rpath,"$prefix/lib"
 QT_QPA_PLATFORM=offscreen "$work/marquee"
 echo "pkg-config: a marquee built with $(pkg-config --modversion VantrelWidgets) runs"
+
+# The theme picker finds the themes installed beside the library from the library's own
+# folder, whatever prefix it was installed to, and opens on them for a user who has
+# stored no folder.
+cmake --install "$build" --prefix "$prefix" --component vantrel >/dev/null
+cat > "$work/themes.cpp" <<'PROGRAM'
+#include <VantrelWidgets/propertypagehost.h>
+#include <VantrelWidgets/shtstyles.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <cstdio>
+struct NoSelection : platform::PropertyPageHost {
+    int selectedControlCount() const override { return 0; }
+    QObject* selectedControl(int) const override { return nullptr; }
+    void setPageCaption(const QString&) override {}
+};
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    NoSelection host;
+    shtStyles page(host);
+    std::printf("%s\n%s\n", qPrintable(shtStyles::installedThemesFolder()),
+                qPrintable(page.findChild<QLineEdit*>(QStringLiteral("Text1"))->text()));
+}
+PROGRAM
+c++ -std=c++20 -fPIC "$work/themes.cpp" -o "$work/themes" "${flags[@]}" \
+    -Wl,-rpath,"$prefix/lib"
+expected=$prefix/share/vantrel/themes
+found=$(HOME=$work/home XDG_CONFIG_HOME=$work/home/.config QT_QPA_PLATFORM=offscreen \
+        "$work/themes")
+if [ "$found" != "$(printf '%s\n%s' "$expected" "$expected")" ]; then
+  echo "the installed library finds its themes at, and its page opens on:" >&2
+  echo "$found" >&2
+  echo "instead of $expected" >&2
+  exit 1
+fi
+echo "the theme picker opens on the themes installed with the library: $expected"

@@ -217,19 +217,19 @@ TEST_F(DisplayTest, BlankAndCharactersWithoutGlyphShowThirtyFiveUnlitDots)
     EXPECT_EQ(unlit, 35 * 4);
 }
 
-TEST(Display, StaysBlackUntilAColourIsApplied)
+// The initial colour lights the glyphs before any colour is set; a new one recolours them.
+TEST(Display, LightsInItsInitialColourUntilAnotherIsApplied)
 {
     Display display;
     display.setCharacters("5");
     display.setCaption("AB");
-    EXPECT_TRUE(display.glyphPalette().isNull());
-    QImage black(marquee::shownSurface(display).size(), QImage::Format_RGB32);
-    black.fill(Qt::black);
-    EXPECT_EQ(marquee::shownSurface(display), black);
+    EXPECT_EQ(display.glyphPalette().pixel(16 * marquee::GlyphIndex('8') + 4, 1), qRgb(255, 0, 0));
+    // The top of the "A" is lit, the first dot beside it unlit.
+    EXPECT_EQ(marquee::shownSurface(display).pixel(1 + 3 * 2, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(marquee::shownSurface(display).pixel(1, 1), qRgb(100, 0, 0));
 
     display.setColor(65535);
-    EXPECT_NE(marquee::shownSurface(display), black);
-    EXPECT_EQ(marquee::shownSurface(display).pixel(1 + 3 * 2, 1), qRgb(255, 255, 0)); // top of the "A"
+    EXPECT_EQ(marquee::shownSurface(display).pixel(1 + 3 * 2, 1), qRgb(255, 255, 0));
     EXPECT_EQ(marquee::shownSurface(display).pixel(1, 1), qRgb(100, 100, 0));
 }
 
@@ -283,7 +283,8 @@ TEST(Display, APixelResizeFollowsTheSizingRule)
 TEST(Display, NewlyPlacedControlHasTenCells)
 {
     Display display;
-    EXPECT_EQ(marquee::cellCount(display), 0);
+    EXPECT_EQ(marquee::cellCount(display), 10);
+    display.setWidthTwips(4800);
     display.InitProperties();
     EXPECT_EQ(display.widthTwips(), 2400);
     EXPECT_EQ(display.heightTwips(), 330);

@@ -4,7 +4,6 @@
 #include "marquee/display_p.h"
 #include "marquee/glyphtable_p.h"
 #include "platform/colour.h"
-#include "platform/formfile_p.h"
 #include "platform/runtimeerror.h"
 #include "support/modalwatch.h"
 #include "support/raisederrors.h"
@@ -15,13 +14,16 @@
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <bit>
 #include <climits>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -96,7 +98,7 @@ TEST(DisplayWidget, AValueRefusedFromASlotInsideTheEventLoopIsReportedAndChanges
          platform::kErrInvalidPropertyValue},
         {"a StoredSet that is no stored set",
          [](Display& display) { display.setProperty("StoredSet", QByteArray("garbage")); },
-         platform::kErrInvalidFileFormat},
+         platform::kErrInvalidPropertyValue},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.what);
@@ -152,6 +154,83 @@ TEST(DisplayWidget, InALayoutTakesTheWholeCellsOfItsWidthWithinItsLimits)
         EXPECT_EQ(cellChanges.size(), changes) << "one charactersChanged per new count";
     }
 }
+
+// A new display in the window that shows it, placed as a Qt program places a widget.
+struct ShownDisplay {
+    std::unique_ptr<QWidget> window;
+    Display* display = nullptr;
+};
+
+struct Placement {
+    const char* what;
+    std::function<ShownDisplay()> place;
+};
+
+void PrintTo(const Placement& placement, std::ostream* out)
+{
+    *out << placement.what;
+}
+
+int litDotsOf(const QString& text)
+{
+    int dots = 0;
+    for (const QChar character : text) {
+        for (const std::uint8_t row : marquee::kGlyphs[std::size_t(marquee::GlyphIndex(character))])
+            dots += std::popcount(row);
+    }
+    return dots;
+}
+
+// A new display is lit in its initial colour, red, and is 10 cells (160 × 22 pixels)
+// wide, however it is shown: the lit dots of its caption "Display" are red, all others
+// 155 darker.
+class NewDisplay : public ::testing::TestWithParam<Placement> {};
+
+TEST_P(NewDisplay, IsLitInItsInitialColourAtTheSizeOfANewlyPlacedControl)
+{
+    const ShownDisplay shown = GetParam().place();
+    shown.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.window.get()));
+    EXPECT_EQ(shown.display->size(), QSize(160, 22));
+
+    const QImage drawn = shown.display->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int lit = 0;
+    int unlit = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            lit += drawn.pixel(x, y) == qRgb(255, 0, 0);
+            unlit += drawn.pixel(x, y) == qRgb(100, 0, 0);
+        }
+    }
+    const int litDots = litDotsOf(Display::kControlName);
+    EXPECT_EQ(lit, 4 * litDots);
+    EXPECT_EQ(unlit, 4 * (10 * marquee::kDotColumns * marquee::kDotRows - litDots));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AsAQtProgramShowsIt, NewDisplay,
+    ::testing::Values(Placement{"InALayout",
+                                [] {
+                                    auto window = std::make_unique<QWidget>();
+                                    auto* display = new Display;
+                                    (new QVBoxLayout(window.get()))->addWidget(display);
+                                    return ShownDisplay{std::move(window), display};
+                                }},
+                      Placement{"AsAChildOutsideALayout",
+                                [] {
+                                    auto window = std::make_unique<QWidget>();
+                                    auto* display = new Display(window.get());
+                                    return ShownDisplay{std::move(window), display};
+                                }},
+                      Placement{"AsAWindowOfItsOwn",
+                                [] {
+                                    auto display = std::make_unique<Display>();
+                                    Display* shown = display.get();
+                                    return ShownDisplay{std::move(display), shown};
+                                }}),
+    [](const ::testing::TestParamInfo<Placement>& placed) {
+        return std::string(placed.param.what);
+    });
 
 // The size hint follows the cells the host asked for, or else the caption, so that a
 // display added to a layout after setting its caption shows all of it.

@@ -1,8 +1,11 @@
 // The page's creation, its first tick, the file list and the typed path.
 #include "pagefixture.h"
 
+#include "platform/widgetscatalogue_p.h"
+
 #include <QFont>
 #include <QLabel>
+#include <QTranslator>
 
 using namespace pickertest;
 
@@ -49,6 +52,89 @@ TEST_F(PageCreation, ElementsSitAtTheirDesignPlacesWithTheirTexts)
     const auto* timer = shown.findChild<platform::Timer*>(QStringLiteral("Timer1"));
     EXPECT_EQ(timer->interval(), 100);
     EXPECT_TRUE(timer->isEnabled());
+}
+
+TEST_F(PageCreation, HintsAtItsOwnSize)
+{
+    EXPECT_EQ(open().sizeHint(), QSize(468, 372));
+}
+
+// The controls' catalogue of one language, installed for the application while this lives.
+class InstalledCatalogue {
+public:
+    explicit InstalledCatalogue(const QString& language)
+        : m_translator(platform::installWidgetsCatalogue({language}))
+    {
+        EXPECT_NE(m_translator, nullptr);
+        settle();
+    }
+    ~InstalledCatalogue()
+    {
+        delete m_translator;
+        settle();
+    }
+    InstalledCatalogue(const InstalledCatalogue&) = delete;
+    InstalledCatalogue& operator=(const InstalledCatalogue&) = delete;
+
+    QString translated(const char* source) const
+    {
+        return m_translator ? m_translator->translate("shtStyles", source) : QString();
+    }
+
+private:
+    QTranslator* m_translator;
+};
+
+QString labelText(const shtStyles& page, const char* name)
+{
+    return page.findChild<QLabel*>(QLatin1String(name))->text();
+}
+
+// A catalogue installed while the page is open changes its labels and its caption, the
+// file and style named in it kept; removing it brings the English texts back.
+TEST_F(PageCreation, ShowsItsTextsInTheLanguageOfTheCatalogueInstalledWhileOpen)
+{
+    struct Label {
+        const char* name;
+        const char* text;
+    };
+    const Label labels[] = {{"Label2", "Styles Path : (Loads *.Xbn Styles)"},
+                            {"Label1", "Select Theme Type :"},
+                            {"Label6", "Buttons Preview / Test :"}};
+    addTheme(folders.themes, QStringLiteral("a.xbn"), 6);
+    addButton(QStringLiteral("first"), {81, 33}, 0, 1);
+    settings.SaveSetting(kPlexora, kButtonThemes, kPath, folders.themes);
+    shtStyles& shown = open();
+    const QString englishCaption = pageCaption(shown);
+
+    for (const bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked ? "after the first tick" : "at creation");
+        if (ticked)
+            firstTick(shown);
+        const QString english = pageCaption(shown);
+        {
+            const InstalledCatalogue german(QStringLiteral("de"));
+            for (const Label& label : labels) {
+                EXPECT_EQ(labelText(shown, label.name), german.translated(label.text));
+                EXPECT_NE(labelText(shown, label.name), QLatin1String(label.text));
+            }
+            const QString caption =
+                ticked
+                    ? german.translated("%1 - Theme File Selected : %2 , Style Selected : %3")
+                          .arg(QStringLiteral("Vantrel"), QStringLiteral("a.xbn"))
+                          .arg(1)
+                    : german.translated("%1 - Select Button Style!").arg(QStringLiteral("Vantrel"));
+            EXPECT_EQ(pageCaption(shown), caption);
+            EXPECT_NE(caption, english);
+            EXPECT_EQ(host.captions.back(), caption);
+            EXPECT_GE(shown.findChild<QLabel*>(QStringLiteral("Label6"))->width(),
+                      shown.findChild<QLabel*>(QStringLiteral("Label6"))->sizeHint().width());
+        }
+        for (const Label& label : labels)
+            EXPECT_EQ(labelText(shown, label.name), QLatin1String(label.text));
+        EXPECT_EQ(pageCaption(shown), english);
+    }
+    EXPECT_EQ(englishCaption, QStringLiteral("Vantrel - Select Button Style!"));
 }
 
 // Which folders hold theme files or are stored, and the folder the page starts in.

@@ -88,6 +88,28 @@ TEST(ThemeFolders, ProgramThemesBesideTheExecutableOnlyWhenTheyHoldThemes)
               beside);
 }
 
+// An installation's themes are found from the library's folder, wherever the prefix is
+// that it was installed to; the folder the build was configured with is the fallback.
+TEST(ThemeFolders, InstalledThemesAreFoundFromTheLibrarysFolder)
+{
+    QTemporaryDir prefix;
+    // Deep enough for any way up from the library's folder to the themes to stay inside.
+    const QString library = prefix.filePath(QStringLiteral("a/b/c/lib"));
+    const QString themes =
+        QDir::cleanPath(library + QLatin1Char('/') + themepicker::themesFolderFromLibrary());
+    ASSERT_TRUE(themes.startsWith(prefix.path() + QLatin1Char('/'))) << themes.toStdString();
+    QDir().mkpath(library);
+    QDir().mkpath(themes);
+    const QString configured = themepicker::installedThemesFolder(QString());
+    EXPECT_NE(configured, themes);
+    EXPECT_TRUE(QDir::isAbsolutePath(configured));
+
+    EXPECT_EQ(themepicker::installedThemesFolder(library), configured) << "no theme file there";
+    touch(themes + QStringLiteral("/Classic.xbn"));
+    EXPECT_EQ(themepicker::installedThemesFolder(library), themes);
+    EXPECT_EQ(themepicker::installedThemesFolder(QString()), configured);
+}
+
 TEST(FileListBox, SettingAFolderListsItWithNoSelectionAndAFileSelectedRaisesClick)
 {
     ThemeFolder folder;

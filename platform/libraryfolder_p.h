@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Where the controls' library itself lies, so that it finds what an installation put
+// beside it wherever the installation's prefix is.
+namespace platform {
+
+// The folder of the file the library's code was loaded from: the shared library's own
+// folder, or the program's where the library is linked into the program. Empty where
+// the system cannot tell.
+QString libraryFolder();
+
+} // namespace platform
