@@ -29,6 +29,8 @@ packages+=(doxygen)
 [ "$mode" = test ] && packages+=(abigail-tools python3)
 # The programs on a headless Wayland desktop (tools/wayland.sh).
 [ "$mode" = test ] && packages+=(sway grim wtype jq libwayland-dev qt6-wayland)
+# The about card blended by a compositor on a virtual X screen (tools/abouttrials.sh).
+[ "$mode" = test ] && packages+=(xcompmgr)
 [ "$mode" = package ] && packages+=(dpkg-dev file)
 # The Windows build: MinGW-w64, Debian's Qt source (unpacked by dpkg-source), Ninja,
 # GoogleTest's sources, Wine to run the tests and NSIS to pack the installer; the Wine
