@@ -108,11 +108,13 @@ unmount_root() {
   done
 }
 
-# The copy keeps its build folders between runs; files unchanged in the tree keep their
-# times, so a second run rebuilds only what changed.
+# The copy keeps its build folders between runs. Files are compared by content, and only
+# changed ones are written, so that a fresh clone of the same tree, whose files all have
+# new times, rebuilds nothing, and a changed tree rebuilds only what its changes touch.
 copy_tree() {
   mkdir -p "$root/src/vantrel"
-  rsync -a --delete --filter=':- .gitignore' --exclude=/.git "$here/" "$root/src/vantrel/"
+  rsync -rlp --checksum --delete --filter=':- .gitignore' --exclude=/.git \
+    "$here/" "$root/src/vantrel/"
 }
 
 stage_command() {
