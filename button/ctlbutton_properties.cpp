@@ -167,13 +167,35 @@ void ctlButton::setToolbarMode(bool toolbarMode)
         reportChanged(QStringLiteral("ToolbarMode"));
 }
 
+namespace {
+
+// The bits of a palette's resolve mask that mark a role as set, in every colour group.
+QPalette::ResolveMask setBitsOf(QPalette::ColorRole role)
+{
+    QPalette probe;
+    probe.setColor(role, Qt::black);
+    return probe.resolveMask();
+}
+
+// A system colour is the palette's own, so its role stays unset and follows the parent's
+// palette and a style sheet, as on a QPushButton nobody gave a palette. From Qt 6.5 on a
+// style sheet no longer overrides a role the widget's palette has set.
+void placeColour(QPalette& palette, QPalette::ColorRole role, platform::ColourValue value)
+{
+    palette.setColor(role, platform::resolveColour(value));
+    if (platform::isSystemColour(value))
+        palette.setResolveMask(palette.resolveMask() & ~setBitsOf(role));
+}
+
+} // namespace
+
 // The two colours as the palette's button text and button roles, in every colour group.
 void ctlButton::setColoursToPalette()
 {
     const OwnChange own(d->applyingOwnChange);
     QPalette colours = palette();
-    colours.setColor(QPalette::ButtonText, platform::resolveColour(ForeColor()));
-    colours.setColor(QPalette::Button, platform::resolveColour(BackColor()));
+    placeColour(colours, QPalette::ButtonText, ForeColor());
+    placeColour(colours, QPalette::Button, BackColor());
     setPalette(colours);
 }
 

@@ -215,6 +215,26 @@ TEST(Colours, AStyleSheetBackgroundIsTheBackColor)
     EXPECT_EQ(f.button.BackColor(), platform::rgbValue(0x10, 0x20, 0x30));
 }
 
+// As a QPushButton's: a colour the button was given holds against its parent's palette and
+// a style sheet, and one it was not given (a desktop colour) follows them, on every Qt.
+TEST(Colours, OnlyAColourOfItsOwnHoldsAgainstTheParentAndAStyleSheet)
+{
+    QWidget parent;
+    auto* own = new ctlButton(&parent);
+    auto* desktop = new ctlButton(&parent);
+    auto* styled = new ctlButton(&parent);
+    parent.show();
+    own->setForeColor(platform::rgbValue(0, 0, 128));
+    QPalette red = parent.palette();
+    red.setColor(QPalette::ButtonText, Qt::red);
+    parent.setPalette(red);
+    EXPECT_EQ(own->ForeColor(), platform::rgbValue(0, 0, 128));
+    EXPECT_EQ(desktop->ForeColor(), platform::rgbValue(255, 0, 0));
+
+    styled->setStyleSheet(QStringLiteral("color: #00ff00"));
+    EXPECT_EQ(styled->ForeColor(), platform::rgbValue(0, 255, 0));
+}
+
 TEST(Layout, GivesTheButtonRoomForItsCaption)
 {
     QDialog dialog;
