@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QtEndian>
 
+#include <bit>
+
 namespace platform {
 namespace {
 
@@ -199,6 +201,32 @@ void checkPixelData(QByteArrayView file, const BitmapHeader& header, std::int64_
                    .arg(file.size()));
 }
 
+// Qt 6.4 widens a 16-bit pixel's 5- and 6-bit channels by shifting them up, leaving the
+// low bits zero (31 becomes 248); later versions also repeat the top bits there (255). The
+// low bits are cleared whatever Qt is below, so that a picture has the same pixels on each.
+QImage withShiftedChannels(const QImage& decoded, QByteArrayView file,
+                           const BitmapHeader& header)
+{
+    if (header.bitsPerPixel != 16)
+        return decoded;
+    const bool fields = header.compression == kBitFields;
+    const std::uint32_t masks[] = {fields ? readU32(file, kMaskOffset) : 0x7C00u,
+                                   fields ? readU32(file, kMaskOffset + 4) : 0x03E0u,
+                                   fields ? readU32(file, kMaskOffset + 8) : 0x001Fu};
+    const auto kept = [](std::uint32_t mask) {
+        const int bits = std::popcount(mask);
+        return bits >= 8 ? 0xFF : (0xFF << (8 - bits)) & 0xFF;
+    };
+    const QRgb keep = qRgba(kept(masks[0]), kept(masks[1]), kept(masks[2]), 0xFF);
+    QImage image = decoded.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] &= keep;
+    }
+    return image;
+}
+
 } // namespace
 
 PicturePtr LoadPicture(QByteArrayView bytes, std::int64_t maxPixels)
@@ -213,7 +241,7 @@ PicturePtr LoadPicture(QByteArrayView bytes, std::int64_t maxPixels)
     QImage image;
     if (!image.loadFromData(file, "BMP") || image.isNull())
         reject(QStringLiteral("the bitmap's pixels cannot be decoded"));
-    return makePicture(image);
+    return makePicture(withShiftedChannels(image, file, header));
 }
 
 QByteArray bitmapFileBytes(const Picture& picture)
