@@ -105,6 +105,8 @@ TEST_F(PageCreation, ShowsItsTextsInTheLanguageOfTheCatalogueInstalledWhileOpen)
     addButton(QStringLiteral("first"), {81, 33}, 0, 1);
     settings.SaveSetting(kPlexora, kButtonThemes, kPath, folders.themes);
     shtStyles& shown = open();
+    // Only the test ticks the page here, however long a loaded machine takes over each step.
+    shown.findChild<platform::Timer*>(QStringLiteral("Timer1"))->setEnabled(false);
     const QString englishCaption = pageCaption(shown);
 
     for (const bool ticked : {false, true}) {
