@@ -151,12 +151,11 @@ ctlButtonPrivate::Rebuild ctlButtonPrivate::rebuild(const QString& cords)
 void ctlButtonPrivate::commitRebuild(const Rebuild& rebuilt)
 {
     setStatePicture(1, rebuilt.normal);
-    if (!rebuilt.normal)
-        pendingStretches[0] = rebuilt.stretches[0];
-    for (int state = 2; state <= 3; ++state) {
-        setStatePicture(state, nullptr);
-        pendingStretches[std::size_t(state - 1)] = rebuilt.stretches[std::size_t(state - 1)];
-    }
+    setStatePicture(2, nullptr);
+    setStatePicture(3, nullptr);
+    pendingStretches = rebuilt.stretches;
+    if (rebuilt.normal)
+        pendingStretches[0].reset();
 }
 
 // Buttons of one style at one size share the stretched picture (button::SharedStretches).

@@ -52,7 +52,8 @@ struct Fixture {
     Fixture()
     {
         QFile file(folder.filePath(QStringLiteral("bench.xbn")));
-        file.open(QIODevice::WriteOnly);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(file.fileName()));
         file.write(themeBytes());
         file.close();
         settings.SaveSetting(QStringLiteral("Plexora"), QStringLiteral("Button Themes"),

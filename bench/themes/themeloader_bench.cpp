@@ -57,7 +57,8 @@ struct Fixture {
     Fixture()
     {
         QFile file(path);
-        file.open(QIODevice::WriteOnly);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
         file.write(theme);
     }
 };
@@ -84,7 +85,10 @@ void readFileBytes(benchmark::State& state)
 {
     for (auto _ : state) {
         QFile file(fixture().path);
-        file.open(QIODevice::ReadOnly);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("cannot read the theme file");
+            break;
+        }
         benchmark::DoNotOptimize(file.readAll().constData());
     }
     state.SetBytesProcessed(state.iterations() * fixture().theme.size());

@@ -17,7 +17,7 @@ namespace {
 void touch(const QString& path)
 {
     QFile file(path);
-    file.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
 }
 
 // A file hidden the file system's way: a leading dot, and on Windows the attribute as well,
