@@ -47,7 +47,7 @@ TEST_P(OneClick, GivesExactlyOneClickThenOneClicked)
 {
     ActiveWindow w;
     GetParam().click(*w.button);
-    QTRY_COMPARE(w.order.size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.order.size() >= 2; }, 5000));
     QTest::qWait(150); // a second click would come by now
     EXPECT_EQ(w.order, QStringList({"Click", "clicked"}));
 }
