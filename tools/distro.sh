@@ -92,10 +92,14 @@ mount_into_root() {
 
 # A build or test inside outlives the chroot that started it when the caller is killed;
 # it would go on in the copy beside the next run's and lose its /proc and /dev midway.
+# They are asked to end first, so that make removes what it was writing, then killed.
 end_processes_in_root() {
-  local pid
-  for pid in /proc/[0-9]*; do
-    [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill -KILL "${pid#/proc/}" 2>/dev/null
+  local signal pid
+  for signal in TERM KILL; do
+    for pid in /proc/[0-9]*; do
+      [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill "-$signal" "${pid#/proc/}" 2>/dev/null
+    done
+    [ "$signal" = TERM ] && sleep 2
   done
   return 0
 }
