@@ -94,11 +94,14 @@ mount_into_root() {
 # it would go on in the copy beside the next run's and lose its /proc and /dev midway.
 # They are asked to end first, so that make removes what it was writing, then killed.
 end_processes_in_root() {
-  local signal pid
+  local signal pid found
   for signal in TERM KILL; do
+    found=
     for pid in /proc/[0-9]*; do
-      [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill "-$signal" "${pid#/proc/}" 2>/dev/null
+      [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] || continue
+      kill "-$signal" "${pid#/proc/}" 2>/dev/null && found=yes
     done
+    [ -n "$found" ] || break
     [ "$signal" = TERM ] && sleep 2
   done
   return 0
