@@ -43,7 +43,7 @@ struct ButtonSet {
     Extent extent;
     const char* caption;
     CaptionFont font;
-    platform::ColourValue foreColour;
+    vantrel::ColourValue foreColour;
     bool enabled;
     std::int16_t themeFileNo;
     std::optional<std::int16_t> themeNo;
@@ -61,7 +61,7 @@ QFont captionFont(const CaptionFont& font)
 
 QVariant pictureValue(const QImage& image)
 {
-    return QVariant::fromValue(platform::makePicture(image));
+    return QVariant::fromValue(vantrel::makePicture(image));
 }
 
 platform::StoredControl placed(const char* className, const char* name, const Extent& extent)
@@ -83,7 +83,7 @@ platform::StoredControl placed(const char* className, const char* name, const Ex
 platform::StoredControl storedButton(const ButtonSet& set)
 {
     platform::StoredControl control = placed(kButtonClass, set.name, set.extent);
-    platform::PropertyBag& bag = control.properties;
+    vantrel::PropertyBag& bag = control.properties;
     bag.writeProperty(buttonKeys::kFont, captionFont(set.font));
     bag.writeProperty(buttonKeys::kThemeFileNo, int16Value(set.themeFileNo));
     if (set.themeNo)
@@ -104,9 +104,9 @@ platform::StoredControl storedDisplay()
 {
     constexpr Extent kDisplay1{240, 7680, 6240, 330, 11007, 582};
     platform::StoredControl control = placed(kDisplayClass, "Display1", kDisplay1);
-    platform::PropertyBag& bag = control.properties;
+    vantrel::PropertyBag& bag = control.properties;
     bag.writeProperty(displayKeys::kCharacters, int16Value(26));
-    bag.writeProperty(displayKeys::kColor, int32Value(platform::rgbValue(255, 255, 0)));
+    bag.writeProperty(displayKeys::kColor, int32Value(vantrel::rgbValue(255, 255, 0)));
     bag.writeProperty(displayKeys::kCaption, QStringLiteral("Display"));
     bag.writeProperty(displayKeys::kScrollRate, int16Value(displayKeys::kScrollRateDefault));
     bag.writeProperty(displayKeys::kScroll, int16Value(platform::kFalse));
@@ -124,9 +124,9 @@ platform::StoredForm form1StoredForm()
     constexpr CaptionFont kTahomaBold{"Tahoma", 9.75, QFont::Bold};
     constexpr CaptionFont kTahoma{"Tahoma", 8.25, QFont::Normal};
     constexpr CaptionFont kBerlinSans{"Berlin Sans FB", 9.75, QFont::Normal};
-    const platform::ColourValue green = platform::rgbValue(0, 255, 0);
-    const platform::ColourValue paleYellow = platform::rgbValue(255, 255, 128);
-    const platform::ColourValue yellow = platform::rgbValue(255, 255, 0);
+    const vantrel::ColourValue green = vantrel::rgbValue(0, 255, 0);
+    const vantrel::ColourValue paleYellow = vantrel::rgbValue(255, 255, 128);
+    const vantrel::ColourValue yellow = vantrel::rgbValue(255, 255, 0);
     const char* const largeCords = "1215,495,75,75,75,75,75,75";
     const char* const titleCords = "1935,375,75,75,75,75,75,75";
     const char* const closeCords = "375,255,15,15,15,15,15,15";

@@ -81,7 +81,7 @@ int main(int argc, char** argv)
     platform::installFontSubstitutes();
     // The controls' failures reach the user as message boxes, as in the finder's first
     // release; the library on its own only logs them.
-    platform::setMessageSink(platform::showMessageBox);
+    vantrel::setMessageSink(vantrel::showMessageBox);
     app::Form1 form;
     desktop::traceFirstPaint(form);
     form.show();

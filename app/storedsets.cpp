@@ -10,7 +10,7 @@ platform::StoredForm form1StoredSets()
 {
     try {
         return platform::formFromText(artwork::contents(QString::fromLatin1(artwork::kForm1File)));
-    } catch (const platform::RuntimeError&) {
+    } catch (const vantrel::RuntimeError&) {
         return {};
     }
 }

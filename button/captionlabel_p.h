@@ -30,10 +30,10 @@ public:
     // The extent the text has in the label's font, in twips.
     QSize extentTwips(const QString& text) const;
 
-    platform::ColourValue backColour() const { return m_backColour; }
-    void setBackColour(platform::ColourValue colour) { m_backColour = colour; }
-    platform::ColourValue foreColour() const { return m_foreColour; }
-    void setForeColour(platform::ColourValue colour) { m_foreColour = colour; }
+    vantrel::ColourValue backColour() const { return m_backColour; }
+    void setBackColour(vantrel::ColourValue colour) { m_backColour = colour; }
+    vantrel::ColourValue foreColour() const { return m_foreColour; }
+    void setForeColour(vantrel::ColourValue colour) { m_foreColour = colour; }
 
     // The design font: Tahoma 8.25 pt regular (the desktop substitutes a font where Tahoma
     // is not installed).
@@ -44,6 +44,6 @@ private:
     QFont m_font;
     QFontMetrics m_metrics;
     mutable QHash<QString, QSize> m_extents;
-    platform::ColourValue m_backColour = platform::kButtonFace;
-    platform::ColourValue m_foreColour = platform::kButtonText;
+    vantrel::ColourValue m_backColour = vantrel::kButtonFace;
+    vantrel::ColourValue m_foreColour = vantrel::kButtonText;
 };

@@ -118,17 +118,17 @@ bool ctlButton::ToolbarMode() const
     return d->ToolbarMode;
 }
 
-const platform::PicturePtr& ctlButton::PicState1() const
+const vantrel::PicturePtr& ctlButton::PicState1() const
 {
     return d->statePicture(1);
 }
 
-const platform::PicturePtr& ctlButton::PicState2() const
+const vantrel::PicturePtr& ctlButton::PicState2() const
 {
     return d->statePicture(2);
 }
 
-const platform::PicturePtr& ctlButton::PicState3() const
+const vantrel::PicturePtr& ctlButton::PicState3() const
 {
     return d->statePicture(3);
 }

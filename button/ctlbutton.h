@@ -18,7 +18,7 @@
 class ButtonHost;
 struct ctlButtonPrivate;
 
-namespace platform {
+namespace vantrel {
 class PropertyBag;
 }
 
@@ -99,26 +99,26 @@ public:
     ///@{
 
     /// The background colour: a colour value, or a desktop colour such as
-    /// platform::kButtonFace (the default). It shows where the skin is transparent and is
+    /// vantrel::kButtonFace (the default). It shows where the skin is transparent and is
     /// the palette's QPalette::Button.
-    platform::ColourValue BackColor() const;
+    vantrel::ColourValue BackColor() const;
     /// Sets the background colour and reports "Backcolor". The colour is part of the state
     /// pictures, so a button whose stored set has been read rebuilds them on it.
-    void setBackColor(platform::ColourValue oleVal);
+    void setBackColor(vantrel::ColourValue oleVal);
     /// The small picture drawn on the face, beside the caption or above it; an empty picture
     /// (handle 0) when none is set.
     /// Reading finds out whether the picture is usable: an empty picture clears HasPicture.
-    platform::PicturePtr ButtonPicture();
+    vantrel::PicturePtr ButtonPicture();
     /// Sets the picture drawn on the face and reports "BtnPicture". The picture must be at
     /// least one twip and at most 128 × 128 pixels (1920 twips) each way. Anything else,
     /// the empty picture included, is refused with error 380 and the text "Invalid Picture
     /// or Invalid Picture Size! Supports only Maximum 128x128 Pictures!", which also goes
-    /// to the application's message sink (platform::setMessageSink), so a picture once set
+    /// to the application's message sink (vantrel::setMessageSink), so a picture once set
     /// cannot be removed; no picture object at all is refused with error 91. The picture
     /// is shared, not copied; its top-left pixel's colour is left out as transparent. A
     /// button lower or narrower than the picture plus 70 twips grows to that size when it
     /// draws.
-    void setButtonPicture(const platform::PicturePtr& Pic1);
+    void setButtonPicture(const vantrel::PicturePtr& Pic1);
     /// The caption: the button's text(), always the full text.
     QString Caption() const;
     /// Sets the caption (the button's text) and reports "Caption". An "&" marks the mnemonic and is
@@ -135,10 +135,10 @@ public:
     /// reports "Font" and draws the normal face.
     QFont Font() const;
     /// The caption's colour: a colour value, or a desktop colour such as
-    /// platform::kButtonText (a new button's). It is the palette's QPalette::ButtonText.
-    platform::ColourValue ForeColor() const;
+    /// vantrel::kButtonText (a new button's). It is the palette's QPalette::ButtonText.
+    vantrel::ColourValue ForeColor() const;
     /// Sets the caption's colour and reports "Forecolor".
-    void setForeColor(platform::ColourValue oleVal);
+    void setForeColor(vantrel::ColourValue oleVal);
     /// The button's native window id (QWidget::winId) cut to 32 bits. Reading it makes the
     /// button a native window.
     std::int32_t nHwnd();
@@ -181,8 +181,8 @@ public:
     /// size already, it reports nothing and stretches nothing. Then it draws the normal
     /// face. A null stdState1 changes nothing. Cords that are not eight numbers in range, or
     /// an empty normal picture, are refused with error 380 and leave the old skin.
-    void SetSkin(const platform::PicturePtr& stdState1, const platform::PicturePtr& stdState2,
-                 const platform::PicturePtr& stdState3, const QString& Cords, std::int16_t File,
+    void SetSkin(const vantrel::PicturePtr& stdState1, const vantrel::PicturePtr& stdState2,
+                 const vantrel::PicturePtr& stdState3, const QString& Cords, std::int16_t File,
                  std::int16_t Selection, bool InControlCall);
     /// Resizes and saves: rebuilds the three state pictures at the button's current size
     /// from the skin as it was installed (never from an earlier rebuild). It writes the size
@@ -220,12 +220,12 @@ public:
     /// a set without "Enabled" restores a disabled button. A value that cannot be read or
     /// applied is skipped and the rest is still read. Afterwards PropertiesRead is true,
     /// and later resizes stretch the stored pictures, as they were read, to the new size.
-    void ReadProperties(const platform::PropertyBag& PropBag);
+    void ReadProperties(const vantrel::PropertyBag& PropBag);
     /// Writes the stored set under the keys ReadProperties reads; a value equal to its
     /// default is not stored (a disabled button stores no "Enabled"). The state pictures
     /// are stored as the face shows them, at the button's size, which the first two numbers
     /// of "Skin_Cords" give. Then it draws the normal face.
-    void WriteProperties(platform::PropertyBag& PropBag);
+    void WriteProperties(vantrel::PropertyBag& PropBag);
     /// Tells the button that an ambient property of its host, named PropertyName, changed;
     /// it draws the normal face.
     void AmbientChanged(const QString& PropertyName);
@@ -252,11 +252,11 @@ public:
 
     /// The normal-state picture as the face shows it, at the button's size once rebuilt;
     /// null for a button without skin, which draws a plain bevel instead.
-    const platform::PicturePtr& PicState1() const;
+    const vantrel::PicturePtr& PicState1() const;
     /// The hover-state picture; null shows only the background colour in that state.
-    const platform::PicturePtr& PicState2() const;
+    const vantrel::PicturePtr& PicState2() const;
     /// The pressed-state picture; null shows only the background colour in that state.
-    const platform::PicturePtr& PicState3() const;
+    const vantrel::PicturePtr& PicState3() const;
     /// The slice-coordinate string "W,H,a1,b1,a2,b2,a3,b3", eight numbers in twips: the
     /// width and height the state pictures were last built for, then the corner width and
     /// height with which the normal (a1, b1), hover (a2, b2) and pressed (a3, b3) pictures
@@ -343,11 +343,11 @@ protected:
 private:
     friend struct ctlButtonPrivate;
     // The three state pictures of one rebuild, committed only when all three are done.
-    using StatePictures = std::array<platform::PicturePtr, 3>;
+    using StatePictures = std::array<vantrel::PicturePtr, 3>;
     VANTRELWIDGETS_NO_EXPORT void ComposeFace(bool Down);
     VANTRELWIDGETS_NO_EXPORT void drawStateFace(bool Down, std::int16_t lngState);
     VANTRELWIDGETS_NO_EXPORT void drawBevel(bool Down);
-    VANTRELWIDGETS_NO_EXPORT void restartFace(const platform::PicturePtr& picture);
+    VANTRELWIDGETS_NO_EXPORT void restartFace(const vantrel::PicturePtr& picture);
     VANTRELWIDGETS_NO_EXPORT void growToPicture(double pictureWidth, double pictureHeight);
     VANTRELWIDGETS_NO_EXPORT void handleResize();
     VANTRELWIDGETS_NO_EXPORT void handlePendingResize(QSize oldSize);
@@ -357,8 +357,8 @@ private:
     VANTRELWIDGETS_NO_EXPORT void setColoursToPalette();
     VANTRELWIDGETS_NO_EXPORT void followPalette();
     VANTRELWIDGETS_NO_EXPORT void followText();
-    VANTRELWIDGETS_NO_EXPORT void applyBackColor(platform::ColourValue oleVal);
-    VANTRELWIDGETS_NO_EXPORT void applyForeColor(platform::ColourValue oleVal);
+    VANTRELWIDGETS_NO_EXPORT void applyBackColor(vantrel::ColourValue oleVal);
+    VANTRELWIDGETS_NO_EXPORT void applyForeColor(vantrel::ColourValue oleVal);
     // The colours as Qt colours, for form editors.
     VANTRELWIDGETS_NO_EXPORT QColor foreColorValue() const;
     VANTRELWIDGETS_NO_EXPORT void setForeColorValue(const QColor& colour);

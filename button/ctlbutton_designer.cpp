@@ -9,18 +9,18 @@
 
 QByteArray ctlButton::StoredSet()
 {
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     WriteProperties(bag);
     return platform::propertiesToText(bag);
 }
 
 void ctlButton::setStoredSet(const QByteArray& text)
 {
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     try {
         bag = platform::propertiesFromText(text);
-    } catch (const platform::RuntimeError& error) {
-        d->raiseError(platform::kErrInvalidPropertyValue,
+    } catch (const vantrel::RuntimeError& error) {
+        d->raiseError(vantrel::kErrInvalidPropertyValue,
                       tr("The stored set is left as it was: %1").arg(error.description()));
         return;
     }
@@ -31,22 +31,22 @@ void ctlButton::setStoredSet(const QByteArray& text)
 
 QColor ctlButton::foreColorValue() const
 {
-    return platform::resolveColour(ForeColor());
+    return vantrel::resolveColour(ForeColor());
 }
 
 void ctlButton::setForeColorValue(const QColor& colour)
 {
-    setForeColor(platform::fromPixel(colour.rgb()));
+    setForeColor(vantrel::fromPixel(colour.rgb()));
 }
 
 QColor ctlButton::backColorValue() const
 {
-    return platform::resolveColour(BackColor());
+    return vantrel::resolveColour(BackColor());
 }
 
 void ctlButton::setBackColorValue(const QColor& colour)
 {
-    setBackColor(platform::fromPixel(colour.rgb()));
+    setBackColor(vantrel::fromPixel(colour.rgb()));
 }
 
 QPixmap ctlButton::buttonPicturePixmap()
@@ -56,5 +56,5 @@ QPixmap ctlButton::buttonPicturePixmap()
 
 void ctlButton::setButtonPicturePixmap(const QPixmap& pixmap)
 {
-    setButtonPicture(platform::makePicture(pixmap.toImage()));
+    setButtonPicture(vantrel::makePicture(pixmap.toImage()));
 }

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr platform::ColourValue kBevelDark = 0x808080;
-constexpr platform::ColourValue kBevelLight = 0xE0E0E0;
-constexpr platform::ColourValue kDisabledText = 0x888888;
+constexpr vantrel::ColourValue kBevelDark = 0x808080;
+constexpr vantrel::ColourValue kBevelLight = 0xE0E0E0;
+constexpr vantrel::ColourValue kDisabledText = 0x888888;
 constexpr double kOnePixel = platform::kTwipsPerPixel;
 
 // The label font's name, size and bold flag, the size in the unit the font was given in.
@@ -106,7 +106,7 @@ void ctlButton::drawStateFace(bool Down, std::int16_t lngState)
 }
 
 // The face starts from the background colour and the picture, at the button's size.
-void ctlButton::restartFace(const platform::PicturePtr& picture)
+void ctlButton::restartFace(const vantrel::PicturePtr& picture)
 {
     d->faceRecipe.restart(size().boundedTo(maximumFaceSize()), picture);
 }
@@ -127,14 +127,14 @@ void ctlButton::drawBevel(bool Down)
 // keeps its transparency and does not grow the button.
 void ctlButton::ComposeFace(bool Down)
 {
-    const platform::Picture& picture = *d->ButtonPicture;
+    const vantrel::Picture& picture = *d->ButtonPicture;
     double picW = 0, picH = 0;
     const QImage* bitmap = nullptr;
     d->HasPicture = !picture.isEmpty();
     const QImage icon = d->HasPicture ? QImage() : d->iconPicture();
     if (d->HasPicture) {
         // Only a bitmap has pixels to copy; another kind of picture keeps its room.
-        if (picture.type() == platform::PictureType::Bitmap && !picture.image().isNull())
+        if (picture.type() == vantrel::PictureType::Bitmap && !picture.image().isNull())
             bitmap = &picture.image();
         picW = platform::twipsFromHimetric(picture.himetricWidth());
         picH = platform::twipsFromHimetric(picture.himetricHeight());

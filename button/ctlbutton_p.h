@@ -84,10 +84,10 @@ struct ctlButtonPrivate {
     // A state picture that waits to be stretched: what a rebuild would stretch it from,
     // and with which slice numbers and background colour.
     struct PendingStretch {
-        platform::PicturePtr source;
+        vantrel::PicturePtr source;
         QString cords;
         int state = 1;
-        platform::ColourValue background = platform::kButtonFace;
+        vantrel::ColourValue background = vantrel::kButtonFace;
     };
 
     // The state picture of state 1 (normal), 2 (hover) or 3 (pressed). A rebuild of a shown
@@ -96,31 +96,31 @@ struct ctlButtonPrivate {
     // or asked for, and are then stretched exactly as the rebuild would have stretched
     // them. A button that is never hovered or pressed at a size holds one stretched picture
     // instead of three, and a button sized and skinned before it shows stretches once.
-    const platform::PicturePtr& statePicture(int state);
+    const vantrel::PicturePtr& statePicture(int state);
     // Whether a normal picture is installed, stretched or waiting to be.
     bool hasSkin() const { return PicState1 || pendingStretches[0]; }
-    void setStatePicture(int state, platform::PicturePtr picture);
+    void setStatePicture(int state, vantrel::PicturePtr picture);
     // Prepares the stretch of the three state pictures for cords; a shown button stretches
     // the normal one at once, the others when they are needed. Nothing changes until
     // commitRebuild.
     struct Rebuild {
         bool done = false;
-        platform::PicturePtr normal;
+        vantrel::PicturePtr normal;
         std::array<std::optional<PendingStretch>, 3> stretches;
     };
     Rebuild rebuild(const QString& cords);
     void commitRebuild(const Rebuild& rebuilt);
-    static platform::PicturePtr stretched(const PendingStretch& stretch);
-    platform::PicturePtr& statePictureSlot(int state);
+    static vantrel::PicturePtr stretched(const PendingStretch& stretch);
+    vantrel::PicturePtr& statePictureSlot(int state);
 
     ctlButton& q;
-    platform::PicturePtr PicState1;
-    platform::PicturePtr PicState2;
-    platform::PicturePtr PicState3;
+    vantrel::PicturePtr PicState1;
+    vantrel::PicturePtr PicState2;
+    vantrel::PicturePtr PicState3;
     std::array<std::optional<PendingStretch>, 3> pendingStretches;
     QString Skin_Cords;
     Skin unstretched;
-    platform::PicturePtr ButtonPicture = std::make_shared<platform::Picture>();
+    vantrel::PicturePtr ButtonPicture = std::make_shared<vantrel::Picture>();
     bool HasPicture = false;
     std::int16_t theme_file_no = 0;
     std::int16_t theme_no = 0;

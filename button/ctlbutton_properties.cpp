@@ -15,7 +15,7 @@ constexpr int kLargestPictureSide = 128; // pixels
 
 // At least one twip each way and at most 128 × 128 pixels; a size too large to convert
 // is no better.
-bool isUsableButtonPicture(const platform::Picture& picture)
+bool isUsableButtonPicture(const vantrel::Picture& picture)
 {
     try {
         const std::int32_t width = platform::twipsFromHimetric(picture.himetricWidth());
@@ -24,7 +24,7 @@ bool isUsableButtonPicture(const platform::Picture& picture)
             return twips >= 1 && double(twips) / platform::kTwipsPerPixel <= kLargestPictureSide;
         };
         return fits(width) && fits(height);
-    } catch (const platform::RuntimeError&) {
+    } catch (const vantrel::RuntimeError&) {
         return false;
     }
 }
@@ -56,12 +56,12 @@ private:
 
 } // namespace
 
-platform::ColourValue ctlButton::BackColor() const
+vantrel::ColourValue ctlButton::BackColor() const
 {
     return d->demo_caption.backColour();
 }
 
-void ctlButton::setBackColor(platform::ColourValue oleVal)
+void ctlButton::setBackColor(vantrel::ColourValue oleVal)
 {
     const QPointer<ctlButton> alive(this);
     applyBackColor(oleVal);
@@ -69,7 +69,7 @@ void ctlButton::setBackColor(platform::ColourValue oleVal)
         setColoursToPalette();
 }
 
-void ctlButton::applyBackColor(platform::ColourValue oleVal)
+void ctlButton::applyBackColor(vantrel::ColourValue oleVal)
 {
     d->demo_caption.setBackColour(oleVal);
     reportChanged(QStringLiteral("Backcolor"));
@@ -80,26 +80,26 @@ void ctlButton::applyBackColor(platform::ColourValue oleVal)
         Draw(false, 0);
 }
 
-platform::PicturePtr ctlButton::ButtonPicture()
+vantrel::PicturePtr ctlButton::ButtonPicture()
 {
     if (d->ButtonPicture->isEmpty())
         d->HasPicture = false;
     return d->ButtonPicture;
 }
 
-void ctlButton::setButtonPicture(const platform::PicturePtr& Pic1)
+void ctlButton::setButtonPicture(const vantrel::PicturePtr& Pic1)
 {
     if (!Pic1) {
-        d->raiseError(platform::kErrObjectNotSet,
-                      platform::describeError(platform::kErrObjectNotSet));
+        d->raiseError(vantrel::kErrObjectNotSet,
+                      vantrel::describeError(vantrel::kErrObjectNotSet));
         return;
     }
     if (!isUsableButtonPicture(*Pic1)) {
         const QString text = rejectedPictureText();
-        d->raiseError(platform::kErrInvalidPropertyValue, text);
+        d->raiseError(vantrel::kErrInvalidPropertyValue, text);
         //: The title of the message box that rejects a button picture.
-        platform::showMessage({QCoreApplication::translate("ctlButton", "Error"), text,
-                               platform::MessageIcon::Critical});
+        vantrel::showMessage({QCoreApplication::translate("ctlButton", "Error"), text,
+                               vantrel::MessageIcon::Critical});
         return;
     }
     d->HasPicture = true;
@@ -138,12 +138,12 @@ QFont ctlButton::Font() const
     return font();
 }
 
-platform::ColourValue ctlButton::ForeColor() const
+vantrel::ColourValue ctlButton::ForeColor() const
 {
     return d->demo_caption.foreColour();
 }
 
-void ctlButton::setForeColor(platform::ColourValue oleVal)
+void ctlButton::setForeColor(vantrel::ColourValue oleVal)
 {
     const QPointer<ctlButton> alive(this);
     applyForeColor(oleVal);
@@ -151,7 +151,7 @@ void ctlButton::setForeColor(platform::ColourValue oleVal)
         setColoursToPalette();
 }
 
-void ctlButton::applyForeColor(platform::ColourValue oleVal)
+void ctlButton::applyForeColor(vantrel::ColourValue oleVal)
 {
     d->demo_caption.setForeColour(oleVal);
     reportChanged(QStringLiteral("Forecolor"));
@@ -180,10 +180,10 @@ QPalette::ResolveMask setBitsOf(QPalette::ColorRole role)
 // A system colour is the palette's own, so its role stays unset and follows the parent's
 // palette and a style sheet, as on a QPushButton nobody gave a palette. From Qt 6.5 on a
 // style sheet no longer overrides a role the widget's palette has set.
-void placeColour(QPalette& palette, QPalette::ColorRole role, platform::ColourValue value)
+void placeColour(QPalette& palette, QPalette::ColorRole role, vantrel::ColourValue value)
 {
-    palette.setColor(role, platform::resolveColour(value));
-    if (platform::isSystemColour(value))
+    palette.setColor(role, vantrel::resolveColour(value));
+    if (vantrel::isSystemColour(value))
         palette.setResolveMask(palette.resolveMask() & ~setBitsOf(role));
 }
 
@@ -206,10 +206,10 @@ void ctlButton::followPalette()
     const QColor text = palette().color(QPalette::Active, QPalette::ButtonText);
     const QColor back = palette().color(QPalette::Active, QPalette::Button);
     const QPointer<ctlButton> alive(this);
-    if (text.rgb() != platform::resolveColour(ForeColor()).rgb())
-        applyForeColor(platform::fromPixel(text.rgb()));
-    if (alive && back.rgb() != platform::resolveColour(BackColor()).rgb())
-        applyBackColor(platform::fromPixel(back.rgb()));
+    if (text.rgb() != vantrel::resolveColour(ForeColor()).rgb())
+        applyForeColor(vantrel::fromPixel(text.rgb()));
+    if (alive && back.rgb() != vantrel::resolveColour(BackColor()).rgb())
+        applyBackColor(vantrel::fromPixel(back.rgb()));
 }
 
 void ctlButton::changeEvent(QEvent* event)

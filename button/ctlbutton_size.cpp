@@ -28,7 +28,7 @@ QSize ctlButtonPrivate::facePictureSize() const
 {
     if (!HasPicture)
         return iconPicture().size();
-    const platform::Picture& picture = *ButtonPicture;
+    const vantrel::Picture& picture = *ButtonPicture;
     return {pixels(platform::twipsFromHimetric(picture.himetricWidth())),
             pixels(platform::twipsFromHimetric(picture.himetricHeight()))};
 }
@@ -59,7 +59,7 @@ QSize ctlButton::minimumSizeHint() const
         d->demo_caption.extentTwips(QStringLiteral("...") + caption.right(kShortestCaption));
     QSize minimum{pixels(shortest.width()), pixels(shortest.height())};
     if (d->HasPicture) {
-        const platform::Picture& picture = *d->ButtonPicture;
+        const vantrel::Picture& picture = *d->ButtonPicture;
         const int margin = pixels(button::kPictureMargin);
         minimum = minimum.expandedTo(
             {pixels(platform::twipsFromHimetric(picture.himetricWidth())) + margin,

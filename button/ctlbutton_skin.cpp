@@ -29,9 +29,9 @@ QSize ctlButton::maximumFaceSize()
     return (desktop * 2).expandedTo({kSmallestLargestFaceSide, kSmallestLargestFaceSide});
 }
 
-void ctlButton::SetSkin(const platform::PicturePtr& stdState1,
-                        const platform::PicturePtr& stdState2,
-                        const platform::PicturePtr& stdState3, const QString& Cords,
+void ctlButton::SetSkin(const vantrel::PicturePtr& stdState1,
+                        const vantrel::PicturePtr& stdState2,
+                        const vantrel::PicturePtr& stdState3, const QString& Cords,
                         std::int16_t File, std::int16_t Selection, bool InControlCall)
 {
     const QString cords = Cords;
@@ -39,7 +39,7 @@ void ctlButton::SetSkin(const platform::PicturePtr& stdState1,
     if (stdState1) {
         if (const QString fault = button::skinFault(cords, given, maximumFaceSize());
             !fault.isEmpty()) {
-            d->raiseError(platform::kErrInvalidPropertyValue, fault);
+            d->raiseError(vantrel::kErrInvalidPropertyValue, fault);
             return;
         }
     }
@@ -90,11 +90,11 @@ void ctlButton::ResizenSave(bool Save)
                 cords = button::resizedSkinCords(d->Skin_Cords, float(widthTwips()),
                                                  float(heightTwips()));
                 rebuilt = d->rebuild(cords);
-            } catch (const platform::RuntimeError& error) {
+            } catch (const vantrel::RuntimeError& error) {
                 d->raiseError(error.number(), error.description());
             } catch (const std::bad_alloc&) {
-                d->raiseError(platform::kErrOutOfMemory,
-                              platform::describeError(platform::kErrOutOfMemory));
+                d->raiseError(vantrel::kErrOutOfMemory,
+                              vantrel::describeError(vantrel::kErrOutOfMemory));
             }
         }
     }
@@ -119,8 +119,8 @@ ctlButtonPrivate::Rebuild ctlButtonPrivate::rebuild(const QString& cords)
                        platform::pixelsFromTwips(built.height)};
     const QSize largest = ctlButton::maximumFaceSize();
     if (pixels.width() > largest.width() || pixels.height() > largest.height())
-        throw platform::RuntimeError(
-            platform::kErrOverflow,
+        throw vantrel::RuntimeError(
+            vantrel::kErrOverflow,
             ctlButton::tr(
                 "A face of %1 × %2 pixels is larger than the largest a button builds, %3 × %4")
                 .arg(pixels.width())
@@ -159,7 +159,7 @@ void ctlButtonPrivate::commitRebuild(const Rebuild& rebuilt)
 }
 
 // Buttons of one style at one size share the stretched picture (button::SharedStretches).
-platform::PicturePtr ctlButtonPrivate::stretched(const PendingStretch& stretch)
+vantrel::PicturePtr ctlButtonPrivate::stretched(const PendingStretch& stretch)
 {
     const button::SkinSlice slice = button::sliceForState(stretch.cords, stretch.state);
     const button::StretchKey key{stretch.source.get(), slice.width,        slice.height,
@@ -171,17 +171,17 @@ platform::PicturePtr ctlButtonPrivate::stretched(const PendingStretch& stretch)
         work.setSize(
             {platform::pixelsFromTwips(sizes.width), platform::pixelsFromTwips(sizes.height)});
         basGeneral::StretchSkin(stretch.source, work.image(), sizes.cornerWidth, sizes.cornerHeight,
-                                sizes.width, sizes.height, true, platform::kButtonFace);
+                                sizes.width, sizes.height, true, vantrel::kButtonFace);
         return work.snapshot();
     });
 }
 
-platform::PicturePtr& ctlButtonPrivate::statePictureSlot(int state)
+vantrel::PicturePtr& ctlButtonPrivate::statePictureSlot(int state)
 {
     return state == 1 ? PicState1 : (state == 2 ? PicState2 : PicState3);
 }
 
-void ctlButtonPrivate::setStatePicture(int state, platform::PicturePtr picture)
+void ctlButtonPrivate::setStatePicture(int state, vantrel::PicturePtr picture)
 {
     statePictureSlot(state) = std::move(picture);
     pendingStretches[std::size_t(state - 1)].reset();
@@ -189,18 +189,18 @@ void ctlButtonPrivate::setStatePicture(int state, platform::PicturePtr picture)
 
 // A stretch that fails raises its error and leaves the state without a picture, so that
 // it shows the background colour.
-const platform::PicturePtr& ctlButtonPrivate::statePicture(int state)
+const vantrel::PicturePtr& ctlButtonPrivate::statePicture(int state)
 {
     std::optional<PendingStretch>& pending = pendingStretches[std::size_t(state - 1)];
     if (pending) {
         try {
             basGeneral::BusyScope busy(basGeneral::SubBusy);
             statePictureSlot(state) = stretched(*pending);
-        } catch (const platform::RuntimeError& error) {
+        } catch (const vantrel::RuntimeError& error) {
             raiseError(error.number(), error.description());
         } catch (const std::bad_alloc&) {
-            raiseError(platform::kErrOutOfMemory,
-                       platform::describeError(platform::kErrOutOfMemory));
+            raiseError(vantrel::kErrOutOfMemory,
+                       vantrel::describeError(vantrel::kErrOutOfMemory));
         }
         pending.reset();
     }

@@ -15,8 +15,8 @@ using platform::int32Value;
 using platform::readStep;
 namespace keys = button::stored;
 
-void writePicture(platform::PropertyBag& bag, const QString& name,
-                  const platform::PicturePtr& picture)
+void writePicture(vantrel::PropertyBag& bag, const QString& name,
+                  const vantrel::PicturePtr& picture)
 {
     // No picture is the default, which is not stored.
     bag.writeProperty(name, picture ? QVariant::fromValue(picture) : QVariant());
@@ -33,7 +33,7 @@ void ctlButton::InitProperties()
     d->applyingOwnChange = false;
 }
 
-void ctlButton::ReadProperties(const platform::PropertyBag& PropBag)
+void ctlButton::ReadProperties(const vantrel::PropertyBag& PropBag)
 {
     // The widget's font, enabled state and palette take the stored values without
     // reporting them as changed.
@@ -44,34 +44,34 @@ void ctlButton::ReadProperties(const platform::PropertyBag& PropBag)
                  d->setCaptionFont(this->font());
              });
     readStep(PropBag, keys::kPicState1, {}, button::toPicture,
-             [this](const platform::PicturePtr& p) { d->setStatePicture(1, p); });
+             [this](const vantrel::PicturePtr& p) { d->setStatePicture(1, p); });
     readStep(PropBag, keys::kPicState2, {}, button::toPicture,
-             [this](const platform::PicturePtr& p) { d->setStatePicture(2, p); });
+             [this](const vantrel::PicturePtr& p) { d->setStatePicture(2, p); });
     readStep(PropBag, keys::kPicState3, {}, button::toPicture,
-             [this](const platform::PicturePtr& p) { d->setStatePicture(3, p); });
+             [this](const vantrel::PicturePtr& p) { d->setStatePicture(3, p); });
     // A stored picture is taken as it is; when there is none the member holds an empty one.
     readStep(PropBag, keys::kBtnPicture, {}, button::toPicture,
-             [this](const platform::PicturePtr& p) {
-                 d->ButtonPicture = p ? p : std::make_shared<platform::Picture>();
+             [this](const vantrel::PicturePtr& p) {
+                 d->ButtonPicture = p ? p : std::make_shared<vantrel::Picture>();
              });
-    readStep(PropBag, keys::kThemeFileNo, int16Value(keys::kThemeNumberDefault), platform::toInt16,
+    readStep(PropBag, keys::kThemeFileNo, int16Value(keys::kThemeNumberDefault), vantrel::toInt16,
              [this](std::int16_t v) { d->theme_file_no = v; });
-    readStep(PropBag, keys::kEnabled, int16Value(keys::kEnabledReadDefault), platform::toBoolean,
+    readStep(PropBag, keys::kEnabled, int16Value(keys::kEnabledReadDefault), vantrel::toBoolean,
              [this](bool v) { QWidget::setEnabled(v); });
-    readStep(PropBag, keys::kThemeNo, int16Value(keys::kThemeNumberDefault), platform::toInt16,
+    readStep(PropBag, keys::kThemeNo, int16Value(keys::kThemeNumberDefault), vantrel::toInt16,
              [this](std::int16_t v) { d->theme_no = v; });
-    readStep(PropBag, keys::kCaption, host().displayName(*this), platform::toText,
+    readStep(PropBag, keys::kCaption, host().displayName(*this), vantrel::toText,
              [this](const QString& v) {
                  QAbstractButton::setText(v);
                  d->demo_caption.setText(v);
              });
-    readStep(PropBag, keys::kForecolor, int32Value(keys::kForecolorDefault), platform::toInt32,
+    readStep(PropBag, keys::kForecolor, int32Value(keys::kForecolorDefault), vantrel::toInt32,
              [this](std::int32_t v) { d->demo_caption.setForeColour(v); });
-    readStep(PropBag, keys::kBackcolor, int32Value(keys::kBackcolorDefault), platform::toInt32,
+    readStep(PropBag, keys::kBackcolor, int32Value(keys::kBackcolorDefault), vantrel::toInt32,
              [this](std::int32_t v) { d->demo_caption.setBackColour(v); });
-    readStep(PropBag, keys::kToolbarMode, QString(keys::kFalseText), platform::toBoolean,
+    readStep(PropBag, keys::kToolbarMode, QString(keys::kFalseText), vantrel::toBoolean,
              [this](bool v) { d->ToolbarMode = v; });
-    readStep(PropBag, keys::kSkinCords, QString(keys::kNoSliceNumbers), platform::toText,
+    readStep(PropBag, keys::kSkinCords, QString(keys::kNoSliceNumbers), vantrel::toText,
              [this](const QString& v) { d->Skin_Cords = v; });
     setColoursToPalette();
     d->lastEnabled = Enabled();
@@ -86,7 +86,7 @@ void ctlButton::ReadProperties(const platform::PropertyBag& PropBag)
     d->PropertiesRead = true;
 }
 
-void ctlButton::WriteProperties(platform::PropertyBag& PropBag)
+void ctlButton::WriteProperties(vantrel::PropertyBag& PropBag)
 {
     // The pictures and Skin_Cords saved are those of the current size, shown or not.
     handlePendingResize(size());

@@ -21,7 +21,7 @@ constexpr int kStyleWidthTwips = 1000;
 constexpr int kStyleHeightTwips = 300;
 
 struct ThemeImages {
-    std::vector<platform::PicturePtr> list;
+    std::vector<vantrel::PicturePtr> list;
     // On the heap: two tables of a thousand corner sizes each.
     std::unique_ptr<themefile::CornerTable> widths = std::make_unique<themefile::CornerTable>();
     std::unique_ptr<themefile::CornerTable> heights = std::make_unique<themefile::CornerTable>();
@@ -30,12 +30,12 @@ struct ThemeImages {
 ThemeImages readTheme(const QString& path)
 {
     if (!QFileInfo(path).isFile())
-        throw platform::RuntimeError(platform::kErrFileNotFound,
+        throw vantrel::RuntimeError(vantrel::kErrFileNotFound,
                                      ctlButton::tr("File not found: %1").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw platform::RuntimeError(
-            platform::kErrPathFileAccess,
+        throw vantrel::RuntimeError(
+            vantrel::kErrPathFileAccess,
             ctlButton::tr("Path/File access error: %1: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     ThemeImages theme;
@@ -96,7 +96,7 @@ QString styleCords(const ThemeImages& theme, std::size_t first)
     return numbers.join(u',');
 }
 
-bool usable(const platform::PicturePtr& picture)
+bool usable(const vantrel::PicturePtr& picture)
 {
     return picture && !picture->isEmpty();
 }
@@ -108,11 +108,11 @@ bool ctlButton::applyThemeStyle(const QString& themeFile, int style)
     std::shared_ptr<const ThemeImages> read;
     try {
         read = readThemes().images(themeFile);
-    } catch (const platform::RuntimeError& error) {
+    } catch (const vantrel::RuntimeError& error) {
         d->raiseError(error.number(), error.description());
         return false;
     } catch (const std::bad_alloc&) {
-        d->raiseError(platform::kErrOutOfMemory,
+        d->raiseError(vantrel::kErrOutOfMemory,
                       tr("Out of memory loading the theme file %1").arg(themeFile));
         return false;
     }
@@ -121,7 +121,7 @@ bool ctlButton::applyThemeStyle(const QString& themeFile, int style)
     if (style < 0 || first + 2 >= qsizetype(theme.list.size()) ||
         !usable(theme.list[std::size_t(first)]) || !usable(theme.list[std::size_t(first + 1)]) ||
         !usable(theme.list[std::size_t(first + 2)])) {
-        d->raiseError(platform::kErrSubscriptOutOfRange,
+        d->raiseError(vantrel::kErrSubscriptOutOfRange,
                       tr("The theme file %1 holds no style %2").arg(themeFile).arg(style));
         return false;
     }

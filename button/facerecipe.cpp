@@ -9,9 +9,9 @@
 namespace button {
 namespace {
 
-QColor opaque(platform::ColourValue colour)
+QColor opaque(vantrel::ColourValue colour)
 {
-    return QColor::fromRgb(platform::toPixel(colour));
+    return QColor::fromRgb(vantrel::toPixel(colour));
 }
 
 QPoint pixelsAt(QPointF twips)
@@ -52,7 +52,7 @@ bool coversOpaquely(const QImage& image, QSize pixels)
 
 } // namespace
 
-void FaceRecipe::restart(QSize pixels, platform::PicturePtr picture)
+void FaceRecipe::restart(QSize pixels, vantrel::PicturePtr picture)
 {
     m_size = pixels.expandedTo(QSize(0, 0));
     m_picture = std::move(picture);
@@ -94,7 +94,7 @@ void FaceRecipe::line(QPointF fromTwips, QPointF toTwips)
     if (m_size.isEmpty())
         return;
     m_steps.push_back({.kind = Step::Line,
-                       .colour = platform::resolveColour(m_foreColour),
+                       .colour = vantrel::resolveColour(m_foreColour),
                        .from = pixelsAt(fromTwips),
                        .to = pixelsAt(toTwips)});
 }
@@ -104,7 +104,7 @@ void FaceRecipe::print(const QString& text, const QList<qsizetype>& underlined)
     if (m_size.isEmpty() || text.isEmpty())
         return;
     m_steps.push_back({.kind = Step::Text,
-                       .colour = platform::resolveColour(m_foreColour),
+                       .colour = vantrel::resolveColour(m_foreColour),
                        .from = pixelsAt(m_current),
                        .font = completeFont(m_font),
                        .text = text,

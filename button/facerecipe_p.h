@@ -25,14 +25,14 @@ class FaceRecipe {
 public:
     // Starts afresh at the size: the background colour with the picture at its top-left
     // corner. The picture is shared, not copied.
-    void restart(QSize pixels, platform::PicturePtr picture);
+    void restart(QSize pixels, vantrel::PicturePtr picture);
     // Keeps what is drawn in the top-left part; new pixels take the background colour.
     void setSize(QSize pixels);
     QSize size() const { return m_size; }
-    const platform::PicturePtr& picture() const { return m_picture; }
+    const vantrel::PicturePtr& picture() const { return m_picture; }
 
-    void setBackColour(platform::ColourValue colour) { m_backColour = colour; }
-    void setForeColour(platform::ColourValue colour) { m_foreColour = colour; }
+    void setBackColour(vantrel::ColourValue colour) { m_backColour = colour; }
+    void setForeColour(vantrel::ColourValue colour) { m_foreColour = colour; }
     void setFont(const QFont& font) { m_font = font; }
     // The text position (CurrentX, CurrentY) in twips.
     void setCurrentPosition(QPointF twips) { m_current = twips; }
@@ -61,7 +61,7 @@ private:
     struct Step {
         enum Kind { Start, Resize, Line, Keyed, Text } kind = Start;
         QSize size{};
-        platform::PicturePtr picture{};
+        vantrel::PicturePtr picture{};
         QColor colour{};
         QPoint from{};
         QPoint to{};
@@ -78,9 +78,9 @@ private:
 
     std::vector<Step> m_steps;
     QSize m_size;
-    platform::PicturePtr m_picture;
-    platform::ColourValue m_backColour = platform::kButtonFace;
-    platform::ColourValue m_foreColour = platform::kButtonText;
+    vantrel::PicturePtr m_picture;
+    vantrel::ColourValue m_backColour = vantrel::kButtonFace;
+    vantrel::ColourValue m_foreColour = vantrel::kButtonText;
     QFont m_font;
     QPointF m_current;
 };

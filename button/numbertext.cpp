@@ -73,7 +73,7 @@ double leadingNumber(QStringView text)
     // Out of range: too small is 0, too large overflows.
     if (negativeExponent)
         return 0.0;
-    throw platform::RuntimeError(platform::kErrOverflow);
+    throw vantrel::RuntimeError(vantrel::kErrOverflow);
 }
 
 QString decimalText(float value)
@@ -90,7 +90,7 @@ std::int32_t roundedToInt32(double value)
     const double rounded = platform::roundHalfEven(value);
     if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
           rounded <= std::numeric_limits<std::int32_t>::max()))
-        throw platform::RuntimeError(platform::kErrOverflow);
+        throw vantrel::RuntimeError(vantrel::kErrOverflow);
     return static_cast<std::int32_t>(rounded);
 }
 

@@ -18,17 +18,17 @@ size_t qHash(const StretchKey& key, size_t seed)
 
 // A source picture freed and another made at its address must not find the old stretch:
 // the entry keeps the source it was made from and counts only while that source lives.
-platform::PicturePtr SharedStretches::picture(const platform::PicturePtr& source,
+vantrel::PicturePtr SharedStretches::picture(const vantrel::PicturePtr& source,
                                               const StretchKey& key,
-                                              const std::function<platform::PicturePtr()>& stretch)
+                                              const std::function<vantrel::PicturePtr()>& stretch)
 {
     if (const auto found = m_entries.constFind(key); found != m_entries.cend()) {
-        const std::shared_ptr<const platform::Picture> from = found->source.lock();
+        const std::shared_ptr<const vantrel::Picture> from = found->source.lock();
         if (from && from.get() == source.get())
-            if (platform::PicturePtr held = found->stretched.lock())
+            if (vantrel::PicturePtr held = found->stretched.lock())
                 return held;
     }
-    platform::PicturePtr made = stretch();
+    vantrel::PicturePtr made = stretch();
     if (m_entries.size() >= kEntriesBeforeCleaning)
         forgetUnheld();
     m_entries.insert(key, {source, made});

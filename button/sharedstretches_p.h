@@ -16,12 +16,12 @@
 namespace button {
 
 struct StretchKey {
-    const platform::Picture* source = nullptr;
+    const vantrel::Picture* source = nullptr;
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::int32_t cornerWidth = 0;
     std::int32_t cornerHeight = 0;
-    platform::ColourValue background = 0;
+    vantrel::ColourValue background = 0;
     bool operator==(const StretchKey&) const = default;
 };
 
@@ -31,15 +31,15 @@ class SharedStretches {
 public:
     // The picture a button holds for the key, or the one stretch makes, which is then
     // kept for the next button that asks while any button holds it.
-    platform::PicturePtr picture(const platform::PicturePtr& source, const StretchKey& key,
-                                 const std::function<platform::PicturePtr()>& stretch);
+    vantrel::PicturePtr picture(const vantrel::PicturePtr& source, const StretchKey& key,
+                                 const std::function<vantrel::PicturePtr()>& stretch);
 
     static SharedStretches& instance();
 
 private:
     struct Entry {
-        std::weak_ptr<const platform::Picture> source;
-        std::weak_ptr<platform::Picture> stretched;
+        std::weak_ptr<const vantrel::Picture> source;
+        std::weak_ptr<vantrel::Picture> stretched;
     };
     void forgetUnheld();
 

@@ -40,7 +40,7 @@ bool isPlainNumber(const QString& text)
 
 } // namespace
 
-QString skinFault(const QString& cords, const std::array<platform::PicturePtr, 3>& pictures,
+QString skinFault(const QString& cords, const std::array<vantrel::PicturePtr, 3>& pictures,
                   QSize largestFace)
 {
     const QStringList parts = cords.split(u',');
@@ -58,7 +58,7 @@ QString skinFault(const QString& cords, const std::array<platform::PicturePtr, 3
             .arg(largestFace.width())
             .arg(largestFace.height());
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const platform::PicturePtr& picture = pictures[i];
+        const vantrel::PicturePtr& picture = pictures[i];
         if (!picture)
             continue;
         if (picture->isEmpty() || picture->image().isNull())

@@ -30,7 +30,7 @@ SkinSlice sliceForState(const QString& cords, int state);
 // What is wrong with a skin handed to a button, or an empty text when nothing is: the
 // slice text must be eight plain non-negative numbers, the size no larger than the
 // largest face (pixels), each corner pair within its picture, and no picture empty.
-QString skinFault(const QString& cords, const std::array<platform::PicturePtr, 3>& pictures,
+QString skinFault(const QString& cords, const std::array<vantrel::PicturePtr, 3>& pictures,
                   QSize largestFace);
 
 } // namespace button

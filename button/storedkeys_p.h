@@ -25,7 +25,7 @@ inline constexpr char kBtnPicture[] = "BtnPicture";
 
 inline constexpr std::int16_t kThemeNumberDefault = 0;
 inline constexpr std::int32_t kForecolorDefault = 0;
-inline constexpr platform::ColourValue kBackcolorDefault = platform::kButtonFace;
+inline constexpr vantrel::ColourValue kBackcolorDefault = vantrel::kButtonFace;
 // A set without Enabled restores a disabled button.
 inline constexpr std::int16_t kEnabledReadDefault = 0;
 // Enabled is written, and ToolbarMode read, against this text, which reads as False.

@@ -7,17 +7,17 @@ namespace button {
 QFont toFont(const QVariant& value)
 {
     if (value.typeId() != QMetaType::QFont)
-        throw platform::RuntimeError(platform::kErrTypeMismatch);
+        throw vantrel::RuntimeError(vantrel::kErrTypeMismatch);
     return value.value<QFont>();
 }
 
-platform::PicturePtr toPicture(const QVariant& value)
+vantrel::PicturePtr toPicture(const QVariant& value)
 {
     if (!value.isValid())
         return nullptr;
-    if (value.metaType() != QMetaType::fromType<platform::PicturePtr>())
-        throw platform::RuntimeError(platform::kErrTypeMismatch);
-    return value.value<platform::PicturePtr>();
+    if (value.metaType() != QMetaType::fromType<vantrel::PicturePtr>())
+        throw vantrel::RuntimeError(vantrel::kErrTypeMismatch);
+    return value.value<vantrel::PicturePtr>();
 }
 
 } // namespace button

@@ -13,6 +13,6 @@ namespace button {
 
 QFont toFont(const QVariant& value);
 // A null value is "no picture" (a null pointer).
-platform::PicturePtr toPicture(const QVariant& value);
+vantrel::PicturePtr toPicture(const QVariant& value);
 
 } // namespace button

@@ -11,7 +11,7 @@ class SelectionOrder;
 // What the button's property page sees of a form window: the buttons selected there, in
 // the order the user selected them (other widgets are left out), and the title of the
 // window that shows the page as the place for its caption.
-class SelectionPageHost : public platform::PropertyPageHost {
+class SelectionPageHost : public vantrel::PropertyPageHost {
 public:
     SelectionPageHost(const SelectionOrder& selection, QWidget* captionOwner);
 

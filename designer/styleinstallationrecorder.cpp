@@ -12,7 +12,7 @@
 namespace vantreldesigner {
 
 StyleInstallationRecorder::StyleInstallationRecorder(QDesignerFormWindowInterface& formWindow,
-                                                     const platform::PropertyPageHost& host)
+                                                     const vantrel::PropertyPageHost& host)
     : m_formWindow(formWindow)
     , m_host(host)
 {

@@ -7,7 +7,7 @@
 class QDesignerFormWindowInterface;
 class ctlButton;
 
-namespace platform {
+namespace vantrel {
 class PropertyPageHost;
 }
 
@@ -20,7 +20,7 @@ namespace vantreldesigner {
 class StyleInstallationRecorder {
 public:
     StyleInstallationRecorder(QDesignerFormWindowInterface& formWindow,
-                              const platform::PropertyPageHost& host);
+                              const vantrel::PropertyPageHost& host);
 
     // Before the installation: remembers each selected button's stored set.
     void begin();
@@ -34,7 +34,7 @@ private:
     };
 
     QDesignerFormWindowInterface& m_formWindow;
-    const platform::PropertyPageHost& m_host;
+    const vantrel::PropertyPageHost& m_host;
     QList<Before> m_before;
 };
 

@@ -8,7 +8,7 @@ StylePageDialog::StylePageDialog(QDesignerFormWindowInterface& formWindow,
                                  const SelectionOrder& selection, QWidget* parent,
                                  const shtStylesEnvironment& environment)
     : QDialog(parent)
-    , m_previousSink(platform::setMessageSink(platform::showMessageBox))
+    , m_previousSink(vantrel::setMessageSink(vantrel::showMessageBox))
     , m_host(selection, this)
     , m_recorder(formWindow, m_host)
     , m_page(new shtStyles(m_host, environment, this))
@@ -25,7 +25,7 @@ StylePageDialog::StylePageDialog(QDesignerFormWindowInterface& formWindow,
 StylePageDialog::~StylePageDialog()
 {
     delete m_page;
-    platform::setMessageSink(std::move(m_previousSink));
+    vantrel::setMessageSink(std::move(m_previousSink));
 }
 
 } // namespace vantreldesigner

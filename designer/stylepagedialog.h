@@ -26,7 +26,7 @@ public:
     shtStyles& page() const { return *m_page; }
 
 private:
-    platform::MessageSink m_previousSink;
+    vantrel::MessageSink m_previousSink;
     SelectionPageHost m_host;
     StyleInstallationRecorder m_recorder;
     shtStyles* m_page;

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);
-    platform::setMessageSink([](const platform::Message&) {});
+    vantrel::setMessageSink([](const vantrel::Message&) {});
     platform::setEventPass([] {});
     return 0;
 }
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         form = platform::formFromText(
             QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    } catch (const platform::RuntimeError&) {
+    } catch (const vantrel::RuntimeError&) {
         return 0;
     }
     platform::StoredForm saved{form.name, {}};

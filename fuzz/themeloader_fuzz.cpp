@@ -24,7 +24,7 @@ QString& themePath()
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    platform::setMessageSink([](const platform::Message&) {});
+    vantrel::setMessageSink([](const vantrel::Message&) {});
     platform::setEventPass([] {});
     themePath() = QDir::temp().filePath(
         QStringLiteral("vantrel-fuzz-%1.xbn").arg(QCoreApplication::applicationPid()));
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     file.close();
-    std::vector<platform::PicturePtr> list;
+    std::vector<vantrel::PicturePtr> list;
     basGeneral::LoadThemeFile(themePath(), list);
     return 0;
 }

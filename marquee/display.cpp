@@ -119,12 +119,12 @@ private:
 };
 
 // Text that holds no stored set is a value the StoredSet property does not take.
-platform::PropertyBag storedSetFromText(const QByteArray& text)
+vantrel::PropertyBag storedSetFromText(const QByteArray& text)
 {
     try {
         return platform::propertiesFromText(text);
-    } catch (const platform::RuntimeError& error) {
-        throw platform::RuntimeError(platform::kErrInvalidPropertyValue, error.description());
+    } catch (const vantrel::RuntimeError& error) {
+        throw vantrel::RuntimeError(vantrel::kErrInvalidPropertyValue, error.description());
     }
 }
 
@@ -216,11 +216,11 @@ QColor Display::ledColor() const
 void Display::setLedColor(const QColor& color)
 {
     if (!color.isValid()) {
-        raiseError(*this, platform::kErrInvalidPropertyValue,
+        raiseError(*this, vantrel::kErrInvalidPropertyValue,
                    tr("An invalid colour lights no LED"));
         return;
     }
-    setColor(platform::fromPixel(color.rgb()));
+    setColor(vantrel::fromPixel(color.rgb()));
 }
 
 void Display::setCaption(const QString& aCaption)
@@ -240,16 +240,16 @@ void Display::setCharacters(const QString& aCharWidth)
 {
     const DisplayCall call(*this);
     reportingFailure(*this, [&] {
-        const std::int16_t cells = platform::toInt16(aCharWidth);
+        const std::int16_t cells = vantrel::toInt16(aCharWidth);
         if (cells > kMaxCells)
-            throw platform::RuntimeError(
-                platform::kErrOverflow,
+            throw vantrel::RuntimeError(
+                vantrel::kErrOverflow,
                 QStringLiteral("A display has at most %1 characters, not %2")
                     .arg(kMaxCells)
                     .arg(cells));
         if (cells < 0)
-            throw platform::RuntimeError(
-                platform::kErrInvalidPropertyValue,
+            throw vantrel::RuntimeError(
+                vantrel::kErrInvalidPropertyValue,
                 QStringLiteral("A display cannot have %1 characters").arg(cells));
         d->cells = cells;
         d->askedCells = cells;
@@ -268,7 +268,7 @@ void Display::setScrollRate(int aInterval)
 {
     const DisplayCall call(*this);
     reportingFailure(*this, [&] {
-        const std::int16_t interval = platform::toInt16(QVariant(aInterval));
+        const std::int16_t interval = vantrel::toInt16(QVariant(aInterval));
         d->tmrScroll.setInterval(d->tmrScroll.isEnabled() && interval < 1 ? 1 : interval);
         emit propertyChanged(QStringLiteral("ScrollRate"));
     });
@@ -288,35 +288,35 @@ void Display::InitProperties()
     setWidthTwips(kNewControlWidthTwips);
 }
 
-void Display::ReadProperties(const platform::PropertyBag& bag)
+void Display::ReadProperties(const vantrel::PropertyBag& bag)
 {
     const DisplayCall call(*this);
     const auto skippingFailure = [this](auto step) { reportingFailure(*this, step); };
     skippingFailure([&] {
-        const std::int16_t cells = platform::toInt16(
+        const std::int16_t cells = vantrel::toInt16(
             bag.readProperty(keys::kCharacters, int16Value(keys::kCharactersDefault)));
         if (cells < 0 || cells > kMaxCells)
-            throw platform::RuntimeError(
-                platform::kErrInvalidPropertyValue,
+            throw vantrel::RuntimeError(
+                vantrel::kErrInvalidPropertyValue,
                 QStringLiteral("A stored display of %1 characters is out of range").arg(cells));
         d->cells = cells;
         d->askedCells = cells;
     });
     skippingFailure([&] {
         d->color =
-            platform::toInt32(bag.readProperty(keys::kColor, int32Value(keys::kColorDefault)));
+            vantrel::toInt32(bag.readProperty(keys::kColor, int32Value(keys::kColorDefault)));
     });
     skippingFailure([&] {
-        d->caption = platform::toText(bag.readProperty(keys::kCaption, QString(kControlName)));
+        d->caption = vantrel::toText(bag.readProperty(keys::kCaption, QString(kControlName)));
     });
     // The stored rate and state go to the timer as they are, without the setters'
     // adjustments to 1.
     skippingFailure([&] {
-        d->tmrScroll.setInterval(platform::toInt16(
+        d->tmrScroll.setInterval(vantrel::toInt16(
             bag.readProperty(keys::kScrollRate, int16Value(keys::kScrollRateDefault))));
     });
     skippingFailure([&] {
-        d->tmrScroll.setEnabled(platform::toBoolean(bag.readProperty(keys::kScroll, false)));
+        d->tmrScroll.setEnabled(vantrel::toBoolean(bag.readProperty(keys::kScroll, false)));
     });
     skippingFailure([&] { RecolorPalette(d->color); });
     skippingFailure([&] { RenderDisplay(); });
@@ -328,7 +328,7 @@ void Display::setStoredSet(const QByteArray& text)
 {
     const DisplayCall call(*this);
     reportingFailure(*this, [&] {
-        const platform::PropertyBag bag = storedSetFromText(text);
+        const vantrel::PropertyBag bag = storedSetFromText(text);
         setWidthTwips(width() * platform::kTwipsPerPixel);
         ReadProperties(bag);
     });
@@ -336,12 +336,12 @@ void Display::setStoredSet(const QByteArray& text)
 
 QByteArray Display::StoredSet() const
 {
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     WriteProperties(bag);
     return platform::propertiesToText(bag);
 }
 
-void Display::WriteProperties(platform::PropertyBag& bag) const
+void Display::WriteProperties(vantrel::PropertyBag& bag) const
 {
     bag.writeProperty(keys::kCharacters, int16Value(d->cells),
                       int16Value(keys::kCharactersDefault));

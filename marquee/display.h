@@ -87,7 +87,7 @@ public:
     /// The colour the lit dots show, the three low bytes of Color as red, green and blue.
     QColor ledColor() const;
     /// Sets Color to the colour value of the colour's red, green and blue (its alpha is
-    /// not used). An invalid colour is refused with platform::kErrInvalidPropertyValue.
+    /// not used). An invalid colour is refused with vantrel::kErrInvalidPropertyValue.
     void setLedColor(const QColor& color);
 
     /// The caption, the text to show (the control's name, "Display", at first). Small letters
@@ -103,8 +103,8 @@ public:
     QString Characters() const;
     /// Text holding a number of cells (a fraction goes to the nearest whole number,
     /// halves to the even one) that resizes the control to it. Refuses with
-    /// platform::kErrTypeMismatch text that is no number, with platform::kErrOverflow a count
-    /// beyond 16 bits or above 136 cells and with platform::kErrInvalidPropertyValue fewer
+    /// vantrel::kErrTypeMismatch text that is no number, with vantrel::kErrOverflow a count
+    /// beyond 16 bits or above 136 cells and with vantrel::kErrInvalidPropertyValue fewer
     /// than none. Emits propertyChanged("Characters"); nothing is redrawn.
     void setCharacters(const QString& aCharWidth);
 
@@ -113,8 +113,8 @@ public:
     std::int16_t ScrollRate() const;
     /// Sets the scroll timer's interval in milliseconds and emits
     /// propertyChanged("ScrollRate"); nothing is redrawn. A rate beyond 16 bits is refused
-    /// with platform::kErrOverflow, and while not scrolling a negative rate with
-    /// platform::kErrInvalidPropertyValue.
+    /// with vantrel::kErrOverflow, and while not scrolling a negative rate with
+    /// vantrel::kErrInvalidPropertyValue.
     void setScrollRate(int aInterval);
 
     /// Whether the scroll timer runs. Switching it on with a rate below 1 makes the rate
@@ -135,12 +135,12 @@ public:
     /// Restores a saved instance and recolours. A value that cannot be read or applied is
     /// skipped, and the rest of the set still is; each skipped value is reported through
     /// errorRaised, which is how a caller learns that the set was not read whole.
-    void ReadProperties(const platform::PropertyBag& bag);
+    void ReadProperties(const vantrel::PropertyBag& bag);
     /// Stores the cell count and colour only: caption, rate and scrolling are the host's
     /// to set at run time, so they are written as the control's name, 1 and off.
     /// The keys are "Characters" (10 is not stored), "Color" (255 is not stored), "Caption",
     /// "ScrollRate" and "Scroll".
-    void WriteProperties(platform::PropertyBag& bag) const;
+    void WriteProperties(vantrel::PropertyBag& bag) const;
     ///@}
 
     /// The stored set as text (see platform::propertiesToText), for hosts that keep it in
@@ -148,7 +148,7 @@ public:
     QByteArray StoredSet() const;
     /// Sizes the display from its current width, then reads the stored set from its text
     /// (see StoredSet) and draws. Text that holds no stored set is refused with
-    /// platform::kErrInvalidPropertyValue and changes nothing.
+    /// vantrel::kErrInvalidPropertyValue and changes nothing.
     void setStoredSet(const QByteArray& text);
 
     /// The control's size in twips. A host sizes it through setWidthTwips, which applies
@@ -189,7 +189,7 @@ signals:
     /// comes for every call of the setter, whether or not the value changed.
     void propertyChanged(const QString& name);
     /// A value was refused or a step of reading a stored set skipped, with the error's
-    /// number (such as platform::kErrOverflow) and what went wrong.
+    /// number (such as vantrel::kErrOverflow) and what went wrong.
     void errorRaised(int number, const QString& description);
     /// The caption changed.
     void captionChanged(const QString& caption);

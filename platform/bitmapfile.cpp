@@ -29,8 +29,8 @@ enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 
 
 [[noreturn]] void reject(const QString& what)
 {
-    throw RuntimeError(
-        kErrInvalidPicture,
+    throw vantrel::RuntimeError(
+        vantrel::kErrInvalidPicture,
         QCoreApplication::translate("RuntimeError", "Invalid picture: %1").arg(what));
 }
 
@@ -229,7 +229,7 @@ QImage withShiftedChannels(const QImage& decoded, QByteArrayView file,
 
 } // namespace
 
-PicturePtr LoadPicture(QByteArrayView bytes, std::int64_t maxPixels)
+vantrel::PicturePtr LoadPicture(QByteArrayView bytes, std::int64_t maxPixels)
 {
     const QByteArrayView file = declaredExtent(bytes);
     const BitmapHeader header = readHeader(file);
@@ -241,13 +241,13 @@ PicturePtr LoadPicture(QByteArrayView bytes, std::int64_t maxPixels)
     QImage image;
     if (!image.loadFromData(file, "BMP") || image.isNull())
         reject(QStringLiteral("the bitmap's pixels cannot be decoded"));
-    return makePicture(withShiftedChannels(image, file, header));
+    return vantrel::makePicture(withShiftedChannels(image, file, header));
 }
 
-QByteArray bitmapFileBytes(const Picture& picture)
+QByteArray bitmapFileBytes(const vantrel::Picture& picture)
 {
-    if (picture.type() != PictureType::Bitmap || picture.image().isNull())
-        throw RuntimeError(kErrInvalidPicture);
+    if (picture.type() != vantrel::PictureType::Bitmap || picture.image().isNull())
+        throw vantrel::RuntimeError(vantrel::kErrInvalidPicture);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -256,11 +256,11 @@ QByteArray bitmapFileBytes(const Picture& picture)
     return bytes;
 }
 
-void SavePicture(const Picture& picture, const QString& path)
+void SavePicture(const vantrel::Picture& picture, const QString& path)
 {
     const QByteArray bytes = bitmapFileBytes(picture);
     if (const auto failure = saveWholeFile(path, bytes))
-        throw RuntimeError(kErrPathFileAccess, QCoreApplication::translate(
+        throw vantrel::RuntimeError(vantrel::kErrPathFileAccess, QCoreApplication::translate(
                                                    "RuntimeError", "Path/File access error: %1: %2")
                                                    .arg(path, *failure));
 }

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-namespace platform {
+namespace vantrel {
 namespace {
 
 // The desktop's colour indices that the controls name, mapped onto the roles of
@@ -52,4 +52,4 @@ QColor resolveColour(ColourValue value)
     return palette.color(group, role);
 }
 
-} // namespace platform
+} // namespace vantrel

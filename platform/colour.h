@@ -9,7 +9,7 @@
 /// Colour values as the controls store them: a 32-bit integer with red in bits 0-7,
 /// green in 8-15 and blue in 16-23. A value with the top bit set names a desktop
 /// colour by index (0x8000000F is the button face).
-namespace platform {
+namespace vantrel {
 
 /// A colour value: 0x00BBGGRR, or a desktop colour index with the top bit set.
 using ColourValue = std::int32_t;
@@ -47,4 +47,4 @@ inline constexpr ColourValue fromPixel(QRgb pixel)
     return rgbValue(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
-} // namespace platform
+} // namespace vantrel

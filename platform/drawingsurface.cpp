@@ -51,7 +51,7 @@ void DrawingSurface::setSize(QSize pixels)
     if (pixels == m_image.size())
         return;
     QImage resized(pixels, QImage::Format_RGB32);
-    resized.fill(toPixel(m_backColour));
+    resized.fill(vantrel::toPixel(m_backColour));
     if (!m_image.isNull() && !resized.isNull()) {
         QPainter painter(&resized);
         painter.drawImage(0, 0, m_image);
@@ -60,7 +60,7 @@ void DrawingSurface::setSize(QSize pixels)
     enlargeWhole();
 }
 
-void DrawingSurface::setPicture(PicturePtr picture)
+void DrawingSurface::setPicture(vantrel::PicturePtr picture)
 {
     m_picture = std::move(picture);
     paintBackground();
@@ -75,7 +75,7 @@ void DrawingSurface::paintBackground()
 {
     if (m_image.isNull())
         return;
-    m_image.fill(toPixel(m_backColour));
+    m_image.fill(vantrel::toPixel(m_backColour));
     if (m_picture && !m_picture->image().isNull()) {
         QPainter painter(&m_image);
         painter.drawImage(0, 0, m_picture->image());
@@ -115,7 +115,7 @@ void DrawingSurface::line(QPointF fromTwips, QPointF toTwips)
         return;
     const QPoint from(pixelsFromTwips(fromTwips.x()), pixelsFromTwips(fromTwips.y()));
     const QPoint to(pixelsFromTwips(toTwips.x()), pixelsFromTwips(toTwips.y()));
-    const QPen pen(resolveColour(m_foreColour), 1);
+    const QPen pen(vantrel::resolveColour(m_foreColour), 1);
     drawOnBoth([&](QImage& target) {
         QPainter painter(&target);
         painter.setPen(pen);
@@ -128,7 +128,7 @@ void DrawingSurface::print(const QString& text)
     if (m_image.isNull() || text.isEmpty())
         return;
     const QPoint topLeft(pixelsFromTwips(m_current.x()), pixelsFromTwips(m_current.y()));
-    const QColor colour = resolveColour(m_foreColour);
+    const QColor colour = vantrel::resolveColour(m_foreColour);
     printText(m_image, m_font, colour, topLeft, text);
     if (isEnlarged())
         printText(m_device, m_font, colour, topLeft, text);
@@ -142,9 +142,9 @@ void DrawingSurface::copyKeyed(const QImage& source, QSize pixels, QPoint to, QR
     drawOnBoth([&](QImage& target) { copyKeyedPixels(target, rgb, pixels, to, key); });
 }
 
-PicturePtr DrawingSurface::snapshot() const
+vantrel::PicturePtr DrawingSurface::snapshot() const
 {
-    return makePicture(m_image.copy());
+    return vantrel::makePicture(m_image.copy());
 }
 
 } // namespace platform

@@ -33,19 +33,19 @@ public:
 
     // The colour that clearing and a new background picture start from. Changing it does
     // not erase what is drawn.
-    void setBackColour(ColourValue colour) { m_backColour = colour; }
-    ColourValue backColour() const { return m_backColour; }
+    void setBackColour(vantrel::ColourValue colour) { m_backColour = colour; }
+    vantrel::ColourValue backColour() const { return m_backColour; }
 
     // Resets the whole surface to the background colour with the picture (if any) at its
     // top-left corner. The picture is shared, not copied.
-    void setPicture(PicturePtr picture);
-    const PicturePtr& picture() const { return m_picture; }
+    void setPicture(vantrel::PicturePtr picture);
+    const vantrel::PicturePtr& picture() const { return m_picture; }
 
     // Removes everything drawn since the background picture was assigned.
     void clear();
 
-    void setForeColour(ColourValue colour) { m_foreColour = colour; }
-    ColourValue foreColour() const { return m_foreColour; }
+    void setForeColour(vantrel::ColourValue colour) { m_foreColour = colour; }
+    vantrel::ColourValue foreColour() const { return m_foreColour; }
     void setFont(const QFont& font) { m_font = font; }
     const QFont& font() const { return m_font; }
 
@@ -65,7 +65,7 @@ public:
     void copyKeyed(const QImage& source, QSize pixels, QPoint to, QRgb key);
 
     // A new picture of the current content.
-    PicturePtr snapshot() const;
+    vantrel::PicturePtr snapshot() const;
 
     // The screen's device pixels per logical pixel. Changing it redraws the shown face from
     // the logical pixels, text included, until the next print.
@@ -89,9 +89,9 @@ private:
     template <typename Drawing> void drawOnBoth(Drawing draw);
 
     QImage m_image;
-    PicturePtr m_picture;
-    ColourValue m_backColour = kButtonFace;
-    ColourValue m_foreColour = kButtonText;
+    vantrel::PicturePtr m_picture;
+    vantrel::ColourValue m_backColour = vantrel::kButtonFace;
+    vantrel::ColourValue m_foreColour = vantrel::kButtonText;
     QFont m_font;
     QPointF m_current;
     qreal m_ratio = 1.0;

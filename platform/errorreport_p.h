@@ -22,12 +22,12 @@ template <typename Step, typename Report> bool reportingFailure(Step&& step, Rep
     try {
         step();
         return true;
-    } catch (const RuntimeError& error) {
+    } catch (const vantrel::RuntimeError& error) {
         report(error.number(), error.description());
     } catch (const std::bad_alloc&) {
-        report(kErrOutOfMemory, describeError(kErrOutOfMemory));
+        report(vantrel::kErrOutOfMemory, vantrel::describeError(vantrel::kErrOutOfMemory));
     } catch (const std::exception& error) {
-        report(kErrInternal, QString::fromLocal8Bit(error.what()));
+        report(vantrel::kErrInternal, QString::fromLocal8Bit(error.what()));
     }
     return false;
 }

@@ -19,7 +19,7 @@ constexpr qsizetype kBase64LineLength = 64;
 
 [[noreturn]] void fail(const QString& what)
 {
-    throw RuntimeError(kErrInvalidFileFormat, QStringLiteral("Invalid form file: %1").arg(what));
+    throw vantrel::RuntimeError(kErrInvalidFileFormat, QStringLiteral("Invalid form file: %1").arg(what));
 }
 
 // --- writing ---------------------------------------------------------------------
@@ -51,24 +51,24 @@ QJsonObject fontToJson(const QFont& font)
     return json;
 }
 
-QString pictureKindName(PictureType type)
+QString pictureKindName(vantrel::PictureType type)
 {
     switch (type) {
-    case PictureType::Bitmap: return QStringLiteral("bitmap");
-    case PictureType::Metafile: return QStringLiteral("metafile");
-    case PictureType::Icon: return QStringLiteral("icon");
-    case PictureType::None: break;
+    case vantrel::PictureType::Bitmap: return QStringLiteral("bitmap");
+    case vantrel::PictureType::Metafile: return QStringLiteral("metafile");
+    case vantrel::PictureType::Icon: return QStringLiteral("icon");
+    case vantrel::PictureType::None: break;
     }
     return QStringLiteral("empty");
 }
 
-QJsonValue pictureToJson(const PicturePtr& picture)
+QJsonValue pictureToJson(const vantrel::PicturePtr& picture)
 {
     if (!picture)
         return QJsonValue::Null;
     QJsonObject json;
     json["kind"] = pictureKindName(picture->type());
-    if (picture->type() == PictureType::Bitmap) {
+    if (picture->type() == vantrel::PictureType::Bitmap) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
@@ -110,13 +110,13 @@ QJsonObject propertyToJson(const QString& name, const QVariant& value)
         break;
     default:
         json["type"] = "picture";
-        json["value"] = pictureToJson(value.value<PicturePtr>());
+        json["value"] = pictureToJson(value.value<vantrel::PicturePtr>());
         break;
     }
     return json;
 }
 
-QJsonArray propertiesToJson(const PropertyBag& bag)
+QJsonArray propertiesToJson(const vantrel::PropertyBag& bag)
 {
     QJsonArray properties;
     for (const QString& name : bag.names())
@@ -252,7 +252,7 @@ QImage imageFromBase64Lines(const QJsonArray& lines, const QString& where)
     return image;
 }
 
-PicturePtr pictureFromJson(const QJsonValue& value, const QString& where)
+vantrel::PicturePtr pictureFromJson(const QJsonValue& value, const QString& where)
 {
     if (value.isNull())
         return nullptr;
@@ -263,17 +263,17 @@ PicturePtr pictureFromJson(const QJsonValue& value, const QString& where)
         if (image.width() != int32Member(json, "width", where) ||
             image.height() != int32Member(json, "height", where))
             fail(QStringLiteral("the picture of %1 does not have the size given").arg(where));
-        return makePicture(image);
+        return vantrel::makePicture(image);
     }
-    PictureType type = PictureType::None;
+    vantrel::PictureType type = vantrel::PictureType::None;
     if (kind == QLatin1String("icon"))
-        type = PictureType::Icon;
+        type = vantrel::PictureType::Icon;
     else if (kind == QLatin1String("metafile"))
-        type = PictureType::Metafile;
+        type = vantrel::PictureType::Metafile;
     else if (kind != QLatin1String("empty"))
         fail(QStringLiteral("%1 is of the unknown picture kind \"%2\"").arg(where, kind));
-    return std::make_shared<Picture>(
-        Picture::nonBitmap(type, int32Member(json, "himetricWidth", where),
+    return std::make_shared<vantrel::Picture>(
+        vantrel::Picture::nonBitmap(type, int32Member(json, "himetricWidth", where),
                            int32Member(json, "himetricHeight", where)));
 }
 
@@ -300,9 +300,9 @@ QVariant propertyValueFromJson(const QJsonObject& json, const QString& where)
     fail(QStringLiteral("%1 is of the unknown type \"%2\"").arg(where, type));
 }
 
-PropertyBag propertiesFromJson(const QJsonArray& entries, const QString& owner)
+vantrel::PropertyBag propertiesFromJson(const QJsonArray& entries, const QString& owner)
 {
-    PropertyBag bag;
+    vantrel::PropertyBag bag;
     for (const QJsonValue& entry : entries) {
         const QJsonObject property = objectOf(entry, QStringLiteral("a property of ") + owner);
         const QString name = textMember(property, "name", QStringLiteral("a property of ") + owner);
@@ -368,7 +368,7 @@ void saveFormFile(const QString& path, const StoredForm& form)
 {
     const QByteArray text = formToText(form);
     if (const auto failure = saveWholeFile(path, text))
-        throw RuntimeError(kErrPathFileAccess,
+        throw vantrel::RuntimeError(vantrel::kErrPathFileAccess,
                            QStringLiteral("Cannot save the form file %1: %2").arg(path, *failure));
 }
 
@@ -376,20 +376,20 @@ StoredForm loadFormFile(const QString& path)
 {
     QFile file(path);
     if (!file.exists())
-        throw RuntimeError(kErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
+        throw vantrel::RuntimeError(vantrel::kErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
     if (!file.open(QIODevice::ReadOnly))
-        throw RuntimeError(
-            kErrPathFileAccess,
+        throw vantrel::RuntimeError(
+            vantrel::kErrPathFileAccess,
             QStringLiteral("Cannot read the form file %1: %2").arg(path, file.errorString()));
     return formFromText(file.readAll());
 }
 
-QByteArray propertiesToText(const PropertyBag& properties)
+QByteArray propertiesToText(const vantrel::PropertyBag& properties)
 {
     return QJsonDocument(propertiesToJson(properties)).toJson(QJsonDocument::Indented);
 }
 
-PropertyBag propertiesFromText(const QByteArray& text)
+vantrel::PropertyBag propertiesFromText(const QByteArray& text)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);

@@ -37,7 +37,7 @@ struct StoredControl {
     /// Height in HIMETRIC, as the stored set records it.
     std::int32_t extentY = 0;
     /// The control's stored property set.
-    PropertyBag properties;
+    vantrel::PropertyBag properties;
 
     /// Equal when every member is equal.
     bool operator==(const StoredControl&) const = default;
@@ -74,9 +74,9 @@ VANTRELWIDGETS_EXPORT StoredForm loadFormFile(const QString& path);
 
 /// One control's stored set on its own, in the same text form as a form file's
 /// properties, for hosts that keep each control's set in a file of their own kind.
-VANTRELWIDGETS_EXPORT QByteArray propertiesToText(const PropertyBag& properties);
+VANTRELWIDGETS_EXPORT QByteArray propertiesToText(const vantrel::PropertyBag& properties);
 /// The stored set that propertiesToText wrote.
 /// Raises kErrInvalidFileFormat for text that is not a set written by propertiesToText.
-VANTRELWIDGETS_EXPORT PropertyBag propertiesFromText(const QByteArray& text);
+VANTRELWIDGETS_EXPORT vantrel::PropertyBag propertiesFromText(const QByteArray& text);
 
 } // namespace platform

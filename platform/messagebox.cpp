@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <cstdio>
 
-namespace platform {
+namespace vantrel {
 namespace {
 
 MessageSink& currentSink()
@@ -67,4 +67,4 @@ void writeMessageToStandardError(const Message& message)
     std::fprintf(stderr, "%s\n", line.constData());
 }
 
-} // namespace platform
+} // namespace vantrel

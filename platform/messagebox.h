@@ -10,7 +10,7 @@
 /// wants the desktop's message box installs showMessageBox (the finder and vantrel-styles
 /// do); the theme tool writes the text to standard error; tests record what would have
 /// been shown.
-namespace platform {
+namespace vantrel {
 
 /// The icon a message box shows: none, the critical-error, the warning or the information icon.
 enum class MessageIcon { None, Critical, Warning, Information };
@@ -45,4 +45,4 @@ VANTRELWIDGETS_EXPORT void showMessageBox(const Message& message);
 /// A sink that writes "title: text" to standard error, for programs without a display.
 VANTRELWIDGETS_EXPORT void writeMessageToStandardError(const Message& message);
 
-} // namespace platform
+} // namespace vantrel

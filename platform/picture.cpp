@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-namespace platform {
+namespace vantrel {
 namespace {
 
 std::uintptr_t nextHandle()
@@ -24,8 +24,8 @@ Picture::Picture(const QImage& bitmap)
     m_image = bitmap.format() == QImage::Format_RGB32
                   ? bitmap
                   : bitmap.convertToFormat(QImage::Format_RGB32);
-    m_himetricWidth = himetricFromPixels(m_image.width());
-    m_himetricHeight = himetricFromPixels(m_image.height());
+    m_himetricWidth = platform::himetricFromPixels(m_image.width());
+    m_himetricHeight = platform::himetricFromPixels(m_image.height());
 }
 
 Picture Picture::nonBitmap(PictureType type, std::int32_t himetricWidth,
@@ -44,4 +44,4 @@ PicturePtr makePicture(const QImage& bitmap)
     return std::make_shared<Picture>(bitmap);
 }
 
-} // namespace platform
+} // namespace vantrel

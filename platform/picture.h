@@ -11,7 +11,7 @@
 /// The layer under the controls: twips and HIMETRIC, colour values, pictures and bitmap
 /// files, stored property sets and form files, the per-user settings store, message boxes
 /// and numbered errors, as the controls were designed to find them on the desktop.
-namespace platform {
+namespace vantrel {
 
 /// What a picture holds; only bitmaps carry pixels the skin code can copy.
 enum class PictureType : std::int16_t { None = 0, Bitmap = 1, Metafile = 2, Icon = 3 };
@@ -63,4 +63,4 @@ using PicturePtr = std::shared_ptr<Picture>;
 /// A shared bitmap picture of the image, or an empty picture for a null image.
 VANTRELWIDGETS_EXPORT PicturePtr makePicture(const QImage& bitmap);
 
-} // namespace platform
+} // namespace vantrel

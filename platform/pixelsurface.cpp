@@ -78,29 +78,29 @@ QImage& PixelSurface::bitmap()
     return m_bitmap;
 }
 
-ColourValue PixelSurface::pixel(int x, int y) const
+vantrel::ColourValue PixelSurface::pixel(int x, int y) const
 {
     if (!m_bitmap.valid(x, y))
         return -1;
     if (m_pendingFill)
-        return fromPixel(*m_pendingFill);
-    return fromPixel(reinterpret_cast<const QRgb*>(m_bitmap.constScanLine(y))[x]);
+        return vantrel::fromPixel(*m_pendingFill);
+    return vantrel::fromPixel(reinterpret_cast<const QRgb*>(m_bitmap.constScanLine(y))[x]);
 }
 
-bool PixelSurface::setPixel(int x, int y, ColourValue colour)
+bool PixelSurface::setPixel(int x, int y, vantrel::ColourValue colour)
 {
     if (!m_bitmap.valid(x, y))
         return false;
     applyPendingFill();
-    reinterpret_cast<QRgb*>(m_bitmap.scanLine(y))[x] = toPixel(colour);
+    reinterpret_cast<QRgb*>(m_bitmap.scanLine(y))[x] = vantrel::toPixel(colour);
     return true;
 }
 
-bool PixelSurface::floodFill(int x, int y, ColourValue boundary)
+bool PixelSurface::floodFill(int x, int y, vantrel::ColourValue boundary)
 {
     if (!m_bitmap.valid(x, y))
         return false;
-    const QRgb border = toPixel(boundary) & kRgbBits;
+    const QRgb border = vantrel::toPixel(boundary) & kRgbBits;
     auto isBorder = [border](QRgb pixel) { return (pixel & kRgbBits) == border; };
     // A surface of one colour is filled whole, or not at all when that colour is the
     // boundary.

@@ -32,22 +32,22 @@ public:
 
     // The colour value at a point, or −1 for a point outside the bitmap or when
     // there is no bitmap.
-    ColourValue pixel(int x, int y) const;
+    vantrel::ColourValue pixel(int x, int y) const;
 
     // Writes one pixel; false (and nothing drawn) outside the bitmap.
-    bool setPixel(int x, int y, ColourValue colour);
+    bool setPixel(int x, int y, vantrel::ColourValue colour);
 
     BackgroundMode backgroundMode() const { return m_backgroundMode; }
     void setBackgroundMode(BackgroundMode mode) { m_backgroundMode = mode; }
-    ColourValue backgroundColour() const { return m_backgroundColour; }
-    void setBackgroundColour(ColourValue colour) { m_backgroundColour = colour; }
+    vantrel::ColourValue backgroundColour() const { return m_backgroundColour; }
+    void setBackgroundColour(vantrel::ColourValue colour) { m_backgroundColour = colour; }
 
     // Paints the 4-connected area around (x, y) that is bounded by the boundary
     // colour with the surface's brush, which is always the default white one.
     // Returns false without painting when the point is outside the bitmap or already
     // has the boundary colour. A system-colour boundary stands for the desktop
     // palette's colour.
-    bool floodFill(int x, int y, ColourValue boundary);
+    bool floodFill(int x, int y, vantrel::ColourValue boundary);
 
 private:
     // Writes the colour that a surface of one colour is still waiting for.
@@ -58,7 +58,7 @@ private:
     mutable QImage m_bitmap;
     mutable std::optional<QRgb> m_pendingFill;
     BackgroundMode m_backgroundMode = BackgroundMode::Opaque;
-    ColourValue m_backgroundColour = rgbValue(255, 255, 255);
+    vantrel::ColourValue m_backgroundColour = vantrel::rgbValue(255, 255, 255);
 };
 
 } // namespace platform

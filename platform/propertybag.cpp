@@ -9,7 +9,7 @@
 #include <limits>
 #include <optional>
 
-namespace platform {
+namespace vantrel {
 namespace {
 
 bool isPicture(const QVariant& value)
@@ -88,7 +88,7 @@ double wholeNumberOf(const QVariant& value)
     const std::optional<double> number = numberOf(value);
     if (!number)
         throw RuntimeError(kErrTypeMismatch);
-    return roundHalfEven(*number);
+    return platform::roundHalfEven(*number);
 }
 
 template <typename Int> Int toInteger(const QVariant& value)
@@ -202,4 +202,4 @@ const PropertyBag::Entry* PropertyBag::find(const QString& name) const
     return it == m_entries.end() ? nullptr : &*it;
 }
 
-} // namespace platform
+} // namespace vantrel

@@ -9,14 +9,14 @@
 #include <cstdint>
 #include <vector>
 
-Q_DECLARE_METATYPE(platform::PicturePtr)
+Q_DECLARE_METATYPE(vantrel::PicturePtr)
 
 /// \file
 /// A stored property set: the named, typed values a host keeps for one control
 /// instance. Values are QVariants of qint16, qint32, bool, QString, QFont or
-/// platform::PicturePtr. Names are compared without regard to case and kept in
+/// vantrel::PicturePtr. Names are compared without regard to case and kept in
 /// lower case.
-namespace platform {
+namespace vantrel {
 
 /// A stored property set: named, typed values, in the order they were first written.
 /// Names are matched without regard to case.
@@ -73,4 +73,4 @@ VANTRELWIDGETS_EXPORT bool toBoolean(const QVariant& value);
 VANTRELWIDGETS_EXPORT QString toText(const QVariant& value);
 ///@}
 
-} // namespace platform
+} // namespace vantrel

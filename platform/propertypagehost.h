@@ -8,7 +8,7 @@ class QObject;
 /// \file
 /// What a property page asks of the window designer that shows it: the controls the user
 /// has selected there, and a place for the page's caption.
-namespace platform {
+namespace vantrel {
 
 /// The window designer's side of a property page, which the designer implements: the
 /// controls selected in it and the page's title. The theme picker page shtStyles uses it.
@@ -27,4 +27,4 @@ public:
     virtual void setPageCaption(const QString& caption) = 0;
 };
 
-} // namespace platform
+} // namespace vantrel

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace platform {
+namespace vantrel {
 
 QString describeError(int number)
 {
@@ -32,4 +32,4 @@ RuntimeError::RuntimeError(int number, const QString& description)
 {
 }
 
-} // namespace platform
+} // namespace vantrel

@@ -6,7 +6,7 @@
 
 /// \file
 /// Numbered errors that an operation raises to its caller unless it handles them.
-namespace platform {
+namespace vantrel {
 
 /// A number out of its type's range, such as a twips value beyond 32 bits ("Overflow").
 inline constexpr int kErrOverflow = 6;
@@ -50,4 +50,4 @@ private:
 /// The standard description of an error number, as a message box shows it.
 VANTRELWIDGETS_EXPORT QString describeError(int number);
 
-} // namespace platform
+} // namespace vantrel

@@ -27,7 +27,7 @@ template <typename Step> void skippingFailure(Step step)
 // One skippable step: the stored value, or fallback when there is none, converted to
 // the wanted type and applied.
 template <typename Convert, typename Apply>
-void readStep(const PropertyBag& bag, const QString& name, const QVariant& fallback,
+void readStep(const vantrel::PropertyBag& bag, const QString& name, const QVariant& fallback,
               Convert convert, Apply apply)
 {
     skippingFailure([&] { apply(convert(bag.readProperty(name, fallback))); });

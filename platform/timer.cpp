@@ -13,7 +13,7 @@ Timer::Timer(QObject* parent)
 void Timer::setInterval(int milliseconds)
 {
     if (milliseconds < 0 || milliseconds > kMaxInterval)
-        throw RuntimeError(kErrInvalidPropertyValue,
+        throw vantrel::RuntimeError(vantrel::kErrInvalidPropertyValue,
                            QStringLiteral("A timer interval lies in 0 to %1 milliseconds, not %2")
                                .arg(kMaxInterval)
                                .arg(milliseconds));

@@ -127,7 +127,7 @@ void copySampled(const Lines<QRgb, uchar>& to, const Lines<const QRgb, const uch
 } // namespace
 
 void transparentCopy(QImage& destination, const PixelRect& destinationRect, const QImage& source,
-                     const PixelRect& sourceRect, ColourValue key)
+                     const PixelRect& sourceRect, vantrel::ColourValue key)
 {
     if (destinationRect.isEmpty() || sourceRect.isEmpty() || source.isNull() ||
         destination.isNull())
@@ -141,7 +141,7 @@ void transparentCopy(QImage& destination, const PixelRect& destinationRect, cons
     else if (&source == &destination)
         converted = source.copy();
     const QImage& rgbSource = converted.isNull() ? source : converted;
-    const QRgb keyPixel = toPixel(key) & kRgbBits;
+    const QRgb keyPixel = vantrel::toPixel(key) & kRgbBits;
     const Lines<QRgb, uchar> to(destination.bits(), destination.bytesPerLine());
     const Lines<const QRgb, const uchar> from(rgbSource.constBits(), rgbSource.bytesPerLine());
     if (destinationRect.width == sourceRect.width && destinationRect.height == sourceRect.height &&

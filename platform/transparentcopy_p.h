@@ -14,6 +14,6 @@ namespace platform {
 // pixels outside the destination bitmap are skipped. A destination that is not
 // 32-bit RGB is converted to it first.
 void transparentCopy(QImage& destination, const PixelRect& destinationRect, const QImage& source,
-                     const PixelRect& sourceRect, ColourValue key);
+                     const PixelRect& sourceRect, vantrel::ColourValue key);
 
 } // namespace platform

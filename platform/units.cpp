@@ -11,7 +11,7 @@ std::int32_t twipsFromHimetric(std::int32_t himetric)
     const std::int64_t product = std::int64_t{himetric} * 567;
     if (product > std::numeric_limits<std::int32_t>::max() ||
         product < std::numeric_limits<std::int32_t>::min())
-        throw RuntimeError(kErrOverflow);
+        throw vantrel::RuntimeError(vantrel::kErrOverflow);
     return static_cast<std::int32_t>(product / 1000);
 }
 

@@ -42,7 +42,7 @@ private:
     static void raiseIf(bool overflowed)
     {
         if (overflowed)
-            throw platform::RuntimeError(platform::kErrOverflow);
+            throw vantrel::RuntimeError(vantrel::kErrOverflow);
     }
 
     std::int32_t m_value;

@@ -6,7 +6,7 @@
 namespace basGeneral {
 namespace {
 
-using platform::rgbValue;
+using vantrel::rgbValue;
 
 // In the order they are compared.
 constexpr std::array kKeyCandidates{
@@ -14,13 +14,13 @@ constexpr std::array kKeyCandidates{
     rgbValue(177, 184, 194), rgbValue(255, 0, 0),     rgbValue(0, 0, 0),
     rgbValue(255, 255, 255), rgbValue(255, 0, 255),
 };
-constexpr platform::ColourValue kFallbackKey = rgbValue(255, 0, 255);
+constexpr vantrel::ColourValue kFallbackKey = rgbValue(255, 0, 255);
 
 } // namespace
 
-platform::ColourValue GetKeyColor(const platform::PixelSurface& source)
+vantrel::ColourValue GetKeyColor(const platform::PixelSurface& source)
 {
-    const platform::ColourValue corner = source.pixel(0, 0);
+    const vantrel::ColourValue corner = source.pixel(0, 0);
     const bool candidate =
         std::find(kKeyCandidates.begin(), kKeyCandidates.end(), corner) != kKeyCandidates.end();
     return candidate ? corner : kFallbackKey;

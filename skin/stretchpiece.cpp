@@ -14,7 +14,7 @@ std::int16_t toInt16(std::int32_t value)
 {
     if (value < std::numeric_limits<std::int16_t>::min() ||
         value > std::numeric_limits<std::int16_t>::max())
-        throw platform::RuntimeError(platform::kErrOverflow);
+        throw vantrel::RuntimeError(vantrel::kErrOverflow);
     return static_cast<std::int16_t>(value);
 }
 
@@ -22,7 +22,7 @@ std::int16_t toInt16(std::int32_t value)
 
 void StretchPiece(platform::PixelSurface& destination, const platform::PixelRect& destinationRect,
                   const platform::PixelSurface& source, const platform::PixelRect& sourceRect,
-                  platform::ColourValue keyColour, bool smooth)
+                  vantrel::ColourValue keyColour, bool smooth)
 {
     if (!smooth) {
         platform::transparentCopy(destination.bitmap(), destinationRect, source.bitmap(),

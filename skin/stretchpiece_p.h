@@ -12,6 +12,6 @@ namespace basGeneral {
 // in 16 bits and raises the overflow error (6) for a value outside them.
 void StretchPiece(platform::PixelSurface& destination, const platform::PixelRect& destinationRect,
                   const platform::PixelSurface& source, const platform::PixelRect& sourceRect,
-                  platform::ColourValue keyColour, bool smooth);
+                  vantrel::ColourValue keyColour, bool smooth);
 
 } // namespace basGeneral

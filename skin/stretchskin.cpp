@@ -60,7 +60,7 @@ struct Slicing {
 
 class PieceDrawer {
 public:
-    PieceDrawer(PixelSurface& work, const PixelSurface& source, platform::ColourValue key,
+    PieceDrawer(PixelSurface& work, const PixelSurface& source, vantrel::ColourValue key,
                 bool smooth, Scale scale)
         : m_work(work)
         , m_source(source)
@@ -84,7 +84,7 @@ public:
 private:
     PixelSurface& m_work;
     const PixelSurface& m_source;
-    platform::ColourValue m_key;
+    vantrel::ColourValue m_key;
     bool m_smooth;
     Scale m_scale;
 };
@@ -130,7 +130,7 @@ std::int32_t reducedCorner(std::int32_t corner, std::int32_t skin)
 // (a desktop colour counts by the colour it resolves to): the fill of the fresh,
 // black bitmap is bounded by the background colour.
 PixelSurface preparedWorkSurface(std::int32_t width, std::int32_t height, Scale scale,
-                                 platform::ColourValue background)
+                                 vantrel::ColourValue background)
 {
     PixelSurface work =
         PixelSurface::compatibleWithScreen(toPixels(width, scale.x), toPixels(height, scale.y));
@@ -142,13 +142,13 @@ PixelSurface preparedWorkSurface(std::int32_t width, std::int32_t height, Scale 
 
 } // namespace
 
-void StretchSkin(const platform::PicturePtr& skin, QImage& target, std::int32_t& cornerWidth,
+void StretchSkin(const vantrel::PicturePtr& skin, QImage& target, std::int32_t& cornerWidth,
                  std::int32_t& cornerHeight, std::int32_t& width, std::int32_t& height, bool smooth,
                  std::int32_t background)
 {
     if (!skin)
-        throw platform::RuntimeError(platform::kErrObjectNotSet);
-    const bool isBitmap = skin->type() == platform::PictureType::Bitmap;
+        throw vantrel::RuntimeError(vantrel::kErrObjectNotSet);
+    const bool isBitmap = skin->type() == vantrel::PictureType::Bitmap;
     // A bitmap picture whose pixels cannot be had ends the call without drawing.
     if (isBitmap && skin->image().isNull())
         return;
@@ -158,7 +158,7 @@ void StretchSkin(const platform::PicturePtr& skin, QImage& target, std::int32_t&
 
     const std::int32_t skinWidth = platform::twipsFromHimetric(skin->himetricWidth());
     const std::int32_t skinHeight = platform::twipsFromHimetric(skin->himetricHeight());
-    const platform::ColourValue key = GetKeyColor(source);
+    const vantrel::ColourValue key = GetKeyColor(source);
 
     // The defaults come after the work surface is made, so it keeps the size passed in.
     if (width <= 0) {

@@ -26,7 +26,7 @@ static_assert(sizeof(kHeader) - 1 == kHeaderSize);
 // after the header, as the theme format is documented.
 class ThemeScan {
 public:
-    ThemeScan(QByteArrayView data, std::vector<platform::PicturePtr>& list,
+    ThemeScan(QByteArrayView data, std::vector<vantrel::PicturePtr>& list,
               const CornerTables& corners)
         : m_data(data)
         , m_list(list)
@@ -97,10 +97,10 @@ private:
         m_list.emplace_back();
         const std::size_t k = m_list.size() - 1;
         if (k > kMaxThemeImages)
-            throw platform::RuntimeError(platform::kErrSubscriptOutOfRange);
+            throw vantrel::RuntimeError(vantrel::kErrSubscriptOutOfRange);
         m_corners.widths[k] = byteAt(off + 4);
         m_corners.heights[k] = byteAt(off);
-        platform::PicturePtr picture = platform::LoadPicture(bitmap);
+        vantrel::PicturePtr picture = platform::LoadPicture(bitmap);
         takeFromPixelBudget(*picture);
         m_list[k] = std::move(picture);
 
@@ -109,13 +109,13 @@ private:
     }
 
     // Each bitmap is held to the decoder's own limit; this one is the whole file's.
-    void takeFromPixelBudget(const platform::Picture& picture)
+    void takeFromPixelBudget(const vantrel::Picture& picture)
     {
         const std::int64_t pixels =
             std::int64_t{picture.image().width()} * picture.image().height();
         if (pixels > m_pixelsLeft)
-            throw platform::RuntimeError(
-                platform::kErrInvalidPicture,
+            throw vantrel::RuntimeError(
+                vantrel::kErrInvalidPicture,
                 QStringLiteral("Invalid picture: the images of one theme file may hold at most "
                                "%1 pixels together")
                     .arg(kThemePixelBudget));
@@ -144,7 +144,7 @@ private:
     }
 
     QByteArrayView m_data;
-    std::vector<platform::PicturePtr>& m_list;
+    std::vector<vantrel::PicturePtr>& m_list;
     CornerTables m_corners;
     std::int64_t m_pixelsLeft = kThemePixelBudget;
 };
@@ -158,7 +158,7 @@ void appendU32(QByteArray& bytes, std::uint32_t value)
 
 } // namespace
 
-void readImages(QByteArrayView data, std::vector<platform::PicturePtr>& list,
+void readImages(QByteArrayView data, std::vector<vantrel::PicturePtr>& list,
                 const CornerTables& corners)
 {
     ThemeScan(data, list, corners).run();

@@ -38,7 +38,7 @@ struct CornerTables {
 /// list, its corner sizes going to the tables at the picture's index. Raises on the
 /// first record that cannot be loaded, leaving what was loaded before it and, once the
 /// list has grown for it, an empty element at its end.
-VANTRELWIDGETS_EXPORT void readImages(QByteArrayView data, std::vector<platform::PicturePtr>& list,
+VANTRELWIDGETS_EXPORT void readImages(QByteArrayView data, std::vector<vantrel::PicturePtr>& list,
                                       const CornerTables& corners);
 
 /// One image to write: a bitmap file and the corner size that slices it.

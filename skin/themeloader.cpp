@@ -37,15 +37,15 @@ QByteArray readThemeFile(const QString& path)
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw platform::RuntimeError(
-            platform::kErrPathFileAccess,
+        throw vantrel::RuntimeError(
+            vantrel::kErrPathFileAccess,
             QCoreApplication::translate("LoadThemeFile", "Path/File access error: %1")
                 .arg(file.errorString()));
     return bytes;
 }
 
 // Whether a file was at the path; a folder counts as none.
-bool loadImages(const QString& path, std::vector<platform::PicturePtr>& list)
+bool loadImages(const QString& path, std::vector<vantrel::PicturePtr>& list)
 {
     if (!QFileInfo(path).isFile())
         return false;
@@ -56,7 +56,7 @@ bool loadImages(const QString& path, std::vector<platform::PicturePtr>& list)
     return true;
 }
 
-platform::Message loadFailureMessage(const QString& description)
+vantrel::Message loadFailureMessage(const QString& description)
 {
     return {platform::applicationTitle(),
             QCoreApplication::translate("LoadThemeFile", "Error Loading this Theme File!") +
@@ -65,12 +65,12 @@ platform::Message loadFailureMessage(const QString& description)
 
 } // namespace
 
-ThemeLoadOutcome LoadThemeFile(QString path, std::vector<platform::PicturePtr>& list)
+ThemeLoadOutcome LoadThemeFile(QString path, std::vector<vantrel::PicturePtr>& list)
 {
-    return LoadThemeFile(std::move(path), list, platform::showMessage);
+    return LoadThemeFile(std::move(path), list, vantrel::showMessage);
 }
 
-ThemeLoadOutcome LoadThemeFile(QString path, std::vector<platform::PicturePtr>& list,
+ThemeLoadOutcome LoadThemeFile(QString path, std::vector<vantrel::PicturePtr>& list,
                                const LoadFailureReport& report)
 {
     ThemeLoadOutcome outcome;
@@ -80,16 +80,16 @@ ThemeLoadOutcome LoadThemeFile(QString path, std::vector<platform::PicturePtr>& 
         BusyScope busy(GeneralBusy);
         list.assign(1, nullptr);
         if (!loadImages(path, list))
-            return {platform::kErrFileNotFound,
+            return {vantrel::kErrFileNotFound,
                     QCoreApplication::translate("basGeneral", "File not found: %1")
                         .arg(QDir::toNativeSeparators(path))};
-    } catch (const platform::RuntimeError& error) {
+    } catch (const vantrel::RuntimeError& error) {
         outcome = {error.number(), error.description()};
     } catch (const std::bad_alloc&) {
-        outcome = {platform::kErrOutOfMemory, platform::describeError(platform::kErrOutOfMemory)};
+        outcome = {vantrel::kErrOutOfMemory, vantrel::describeError(vantrel::kErrOutOfMemory)};
     } catch (const std::exception& error) {
         // Past reading the file, the load only decodes images.
-        outcome = {platform::kErrInvalidPicture, QString::fromLocal8Bit(error.what())};
+        outcome = {vantrel::kErrInvalidPicture, QString::fromLocal8Bit(error.what())};
     }
     if (!outcome.loaded())
         report(loadFailureMessage(outcome.description));

@@ -35,9 +35,9 @@ VANTRELWIDGETS_EXPORT std::int32_t cornerHeightOf(std::size_t image);
 /// How a load ended, for a caller that must know: a program that reports the failure in
 /// its own way, or a control that raises it through its errorRaised signal.
 struct ThemeLoadOutcome {
-    /// 0 when the file was read through; platform::kErrFileNotFound when no file is at
+    /// 0 when the file was read through; vantrel::kErrFileNotFound when no file is at
     /// the path (which is no failure and shows no message); else the number of the error
-    /// that ended the load, such as platform::kErrInvalidPicture.
+    /// that ended the load, such as vantrel::kErrInvalidPicture.
     int error = 0;
     /// What went wrong, as the failure message's second line gives it; empty when nothing did.
     QString description;
@@ -49,7 +49,7 @@ struct ThemeLoadOutcome {
 /// Loads the theme file's images into list from index 1 in file order (index 0 stays
 /// an empty element) and their corner sizes into the tables. A missing file, a folder or
 /// a file under 100 bytes loads nothing and shows no message. A failure ends the load where
-/// it is and hands the reason to platform::showMessage, which by default only logs it (a
+/// it is and hands the reason to vantrel::showMessage, which by default only logs it (a
 /// program installs a sink to show message boxes); the call never raises and returns how
 /// the load ended.
 ///
@@ -57,20 +57,20 @@ struct ThemeLoadOutcome {
 /// 2 more while GeneralBusy is; GeneralBusy is set while it loads. The failure message has
 /// the application's title, an OK button and the text "Error Loading this Theme File!"
 /// with the error's description on the next line; a 1001st image fails with
-/// platform::kErrSubscriptOutOfRange, and all images of one file together may hold at most
+/// vantrel::kErrSubscriptOutOfRange, and all images of one file together may hold at most
 /// 2^26 pixels. The images loaded before a failure stay in the list, and the element of the
 /// failing image stays null.
 /// Style k of a theme file is images 3k+1 (normal), 3k+2 (hover) and 3k+3 (pressed).
 VANTRELWIDGETS_EXPORT ThemeLoadOutcome LoadThemeFile(QString path,
-                                                     std::vector<platform::PicturePtr>& list);
+                                                     std::vector<vantrel::PicturePtr>& list);
 
 /// How a load reports its failure: a desktop host shows the message in a message box, a
 /// terminal tool prints it.
-using LoadFailureReport = std::function<void(const platform::Message&)>;
+using LoadFailureReport = std::function<void(const vantrel::Message&)>;
 
 /// LoadThemeFile, with the failure's message handed to report instead of showMessage.
 VANTRELWIDGETS_EXPORT ThemeLoadOutcome LoadThemeFile(QString path,
-                                                     std::vector<platform::PicturePtr>& list,
+                                                     std::vector<vantrel::PicturePtr>& list,
                                                      const LoadFailureReport& report);
 
 } // namespace basGeneral

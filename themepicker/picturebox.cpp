@@ -25,15 +25,15 @@ void PictureBox::setTwipsGeometry(int left, int top, int width, int height)
     update();
 }
 
-void PictureBox::setBackColour(platform::ColourValue colour)
+void PictureBox::setBackColour(vantrel::ColourValue colour)
 {
     m_surface.setBackColour(colour);
     QPalette shades = palette();
-    shades.setColor(QPalette::Window, platform::resolveColour(colour));
+    shades.setColor(QPalette::Window, vantrel::resolveColour(colour));
     setPalette(shades);
 }
 
-void PictureBox::setPicture(platform::PicturePtr picture)
+void PictureBox::setPicture(vantrel::PicturePtr picture)
 {
     m_surface.setPicture(std::move(picture));
     update();
@@ -42,7 +42,7 @@ void PictureBox::setPicture(platform::PicturePtr picture)
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), platform::resolveColour(backColour()));
+    painter.fillRect(rect(), vantrel::resolveColour(backColour()));
     painter.drawImage(0, 0, m_surface.image());
 }
 

@@ -24,12 +24,12 @@ public:
     int widthTwips() const { return m_width; }
     int heightTwips() const { return m_height; }
 
-    void setBackColour(platform::ColourValue colour);
-    platform::ColourValue backColour() const { return m_surface.backColour(); }
+    void setBackColour(vantrel::ColourValue colour);
+    vantrel::ColourValue backColour() const { return m_surface.backColour(); }
 
     // Resets the image to the background colour with the picture (shared) on it.
-    void setPicture(platform::PicturePtr picture);
-    const platform::PicturePtr& picture() const { return m_surface.picture(); }
+    void setPicture(vantrel::PicturePtr picture);
+    const vantrel::PicturePtr& picture() const { return m_surface.picture(); }
 
     platform::DrawingSurface& surface() { return m_surface; }
     const QImage& image() const { return m_surface.image(); }

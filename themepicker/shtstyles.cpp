@@ -83,12 +83,12 @@ void showLabelTexts(shtStylesPrivate& d)
 
 } // namespace
 
-shtStyles::shtStyles(platform::PropertyPageHost& host, QWidget* parent)
+shtStyles::shtStyles(vantrel::PropertyPageHost& host, QWidget* parent)
     : shtStyles(host, shtStylesEnvironment{}, parent)
 {
 }
 
-shtStyles::shtStyles(platform::PropertyPageHost& host, const shtStylesEnvironment& environment,
+shtStyles::shtStyles(vantrel::PropertyPageHost& host, const shtStylesEnvironment& environment,
                      QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<shtStylesPrivate>(
@@ -115,7 +115,7 @@ QSize shtStyles::sizeHint() const
     return {platform::pixelsFromTwips(kPageWidth), platform::pixelsFromTwips(kPageHeight)};
 }
 
-const std::vector<platform::PicturePtr>& shtStyles::ThemePictures() const
+const std::vector<vantrel::PicturePtr>& shtStyles::ThemePictures() const
 {
     return d->pictures;
 }
@@ -150,7 +150,7 @@ void shtStyles::createElements()
     setFont(tahoma);
     setFixedSize(platform::pixelsFromTwips(kPageWidth), platform::pixelsFromTwips(kPageHeight));
     QPalette shades = palette();
-    shades.setColor(QPalette::Window, platform::resolveColour(platform::kButtonFace));
+    shades.setColor(QPalette::Window, vantrel::resolveColour(vantrel::kButtonFace));
     setPalette(shades);
     setAutoFillBackground(true);
 
@@ -173,11 +173,11 @@ void shtStyles::createElements()
 
     d->Picture3 = new PictureBox(this);
     d->Picture3->setObjectName(QStringLiteral("Picture3"));
-    d->Picture3->setBackColour(platform::kButtonFace);
+    d->Picture3->setBackColour(vantrel::kButtonFace);
     d->Picture3->setTwipsGeometry(135, 2280, kViewportWidth, kViewportHeight);
     d->Picture2 = new PictureBox(d->Picture3);
     d->Picture2->setObjectName(QStringLiteral("Picture2"));
-    d->Picture2->setBackColour(platform::kButtonFace);
+    d->Picture2->setBackColour(vantrel::kButtonFace);
     d->Picture2->setTwipsGeometry(0, 0, kStripWidth, kStripDesignHeight);
     d->VScroll1 = new QScrollBar(Qt::Vertical, d->Picture3);
     d->VScroll1->setObjectName(QStringLiteral("VScroll1"));
@@ -195,7 +195,7 @@ void shtStyles::createElements()
 
     d->Picture1 = new PictureBox(this);
     d->Picture1->setObjectName(QStringLiteral("Picture1"));
-    d->Picture1->setBackColour(platform::kButtonFace);
+    d->Picture1->setBackColour(vantrel::kButtonFace);
     d->Picture1->setTwipsGeometry(1920, 1920, 735, 255);
     d->Picture1->hide();
 
@@ -277,7 +277,7 @@ void shtStyles::File1_Click()
     const QPointer<shtStyles> alive(this);
     // The loader pumps events while it waits; it fills a list of its own, so that nothing
     // is written into a page that was closed meanwhile.
-    std::vector<platform::PicturePtr> pictures;
+    std::vector<vantrel::PicturePtr> pictures;
     const basGeneral::ThemeLoadOutcome outcome =
         basGeneral::LoadThemeFile(themePath(name), pictures);
     if (!alive)
@@ -329,9 +329,9 @@ void shtStyles::ApplyStyle(int k)
     const int h = normal->tag().toInt();
     if (!hasUsableImage(h) || !hasUsableImage(h + 1) || !hasUsableImage(h + 2))
         return;
-    const platform::PicturePtr normalPicture = d->pictures[h];
-    const platform::PicturePtr hoverPicture = d->pictures[h + 1];
-    const platform::PicturePtr pressedPicture = d->pictures[h + 2];
+    const vantrel::PicturePtr normalPicture = d->pictures[h];
+    const vantrel::PicturePtr hoverPicture = d->pictures[h + 1];
+    const vantrel::PicturePtr pressedPicture = d->pictures[h + 2];
     const QString cords = styleCords(h);
     const auto file = static_cast<std::int16_t>(d->File1->listIndex());
     const auto selection = static_cast<std::int16_t>(k);

@@ -11,10 +11,12 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace vantrel {
 class PropertyPageHost;
+}
+namespace platform {
 class SettingsStore;
-} // namespace platform
+}
 
 namespace themepicker {
 class StyleFace;
@@ -45,7 +47,7 @@ struct shtStylesEnvironment {
 /// button. It remembers the folder in the user's settings.
 ///
 /// A window designer creates the page for the buttons selected in it (see
-/// platform::PropertyPageHost); the page needs nothing else of its host. The themes folder
+/// vantrel::PropertyPageHost); the page needs nothing else of its host. The themes folder
 /// is, in falling precedence, the stored "Path" (application "Plexora", section "Button
 /// Themes") if that folder exists, the program's "themes" folder (beside the executable,
 /// else the installed themes) if it holds theme files, the program's folder if it does, the stored
@@ -60,10 +62,10 @@ class VANTRELWIDGETS_EXPORT shtStyles : public QWidget {
     Q_OBJECT
 public:
     /// The page with the user's settings store and the program's real folders.
-    explicit shtStyles(platform::PropertyPageHost& host, QWidget* parent = nullptr);
+    explicit shtStyles(vantrel::PropertyPageHost& host, QWidget* parent = nullptr);
     /// The page with the settings store and folders of the environment, for tests and hosts
     /// that keep their own. The host must outlive the page.
-    shtStyles(platform::PropertyPageHost& host, const shtStylesEnvironment& environment,
+    shtStyles(vantrel::PropertyPageHost& host, const shtStylesEnvironment& environment,
               QWidget* parent = nullptr);
     ~shtStyles() override;
 
@@ -76,7 +78,7 @@ public:
     QSize sizeHint() const override;
 
     /// The images of the loaded file: index 0 holds none, images 1 to N follow.
-    const std::vector<platform::PicturePtr>& ThemePictures() const;
+    const std::vector<vantrel::PicturePtr>& ThemePictures() const;
     /// The name, without folder, of the theme file whose images are loaded; empty before
     /// the first load. Picking that file again loads nothing.
     const QString& LoadedThemeFile() const;
@@ -123,7 +125,7 @@ signals:
     /// aboutToApplyStyle).
     void styleApplied(int style);
     /// A step of the page failed and was skipped, with the error's number and what went
-    /// wrong: a theme file that is missing (platform::kErrFileNotFound) or that failed to
+    /// wrong: a theme file that is missing (vantrel::kErrFileNotFound) or that failed to
     /// load (its failure message also goes to the program's message sink), or a button
     /// that refused a style. Each also writes a warning
     /// "shtStyles: error <number>: <description>".

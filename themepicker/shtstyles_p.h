@@ -29,7 +29,7 @@ struct StyleFaces {
 // What the page keeps for itself: its surroundings, its elements, the loaded theme's
 // images and the preview grid.
 struct shtStylesPrivate {
-    shtStylesPrivate(platform::PropertyPageHost& pageHost, platform::SettingsStore& store)
+    shtStylesPrivate(vantrel::PropertyPageHost& pageHost, platform::SettingsStore& store)
         : host(pageHost)
         , settings(store)
     {
@@ -49,7 +49,7 @@ struct shtStylesPrivate {
         return k >= 0 && k < int(faces.size()) ? faces[std::size_t(k)].*which : nullptr;
     }
 
-    platform::PropertyPageHost& host;
+    vantrel::PropertyPageHost& host;
     platform::SettingsStore& settings;
     QString programFolder;
     QString installedThemesFolder;
@@ -68,7 +68,7 @@ struct shtStylesPrivate {
     themepicker::PictureBox* Picture1 = nullptr;
     platform::Timer* Timer1 = nullptr;
 
-    std::vector<platform::PicturePtr> pictures;
+    std::vector<vantrel::PicturePtr> pictures;
     QString loadedThemeFile;
     std::vector<themepicker::StyleFaces> faces;
     int builtStyles = 0;

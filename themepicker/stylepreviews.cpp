@@ -26,7 +26,7 @@ StyleFaces shtStyles::createStyle(int k)
     const StyleFace* model = d->faces.empty() ? nullptr : d->faces[0].normal;
     for (StyleFace::Face face : {StyleFace::Normal, StyleFace::Hover, StyleFace::Pressed}) {
         auto* box = new StyleFace(face, k, d->Picture2);
-        box->setBackColour(platform::kButtonFace);
+        box->setBackColour(vantrel::kButtonFace);
         if (model)
             box->setTwipsGeometry(model->leftTwips(), model->topTwips(), model->widthTwips(),
                                   model->heightTwips());
@@ -134,7 +134,7 @@ void shtStyles::DrawStylePreview(int i, StyleFace& box)
     if (hasUsableImage(i) && !reportingFailure(*this, [&] {
             basGeneral::StretchSkin(d->pictures[i], surface.image(), cornerWidth, cornerHeight,
                                     d->previewWidth, d->previewHeight, false,
-                                    platform::kButtonFace);
+                                    vantrel::kButtonFace);
         }))
         return;
     box.setPicture(surface.snapshot());

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kTwips = 15;
 constexpr int kRepetitions = 5;
-constexpr std::int32_t kWhiteBackground = platform::rgbValue(255, 255, 255);
+constexpr std::int32_t kWhiteBackground = vantrel::rgbValue(255, 255, 255);
 
 // A 129 × 25-pixel skin with a plain grey corner, like the main window's.
 constexpr int kSkinWidth = 129;
@@ -51,7 +51,7 @@ void countPixels(benchmark::State& state, const Size& size)
 
 void renderSkin(benchmark::State& state, Size size, bool smooth)
 {
-    const platform::PicturePtr skin = platform::makePicture(buttonSkin());
+    const vantrel::PicturePtr skin = vantrel::makePicture(buttonSkin());
     QImage target(size.width, size.height, QImage::Format_RGB32);
     for (auto _ : state) {
         std::int32_t corner = size.cornerPixels * kTwips;

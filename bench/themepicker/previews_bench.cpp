@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kStyles = 44;
 
-class NoSelection final : public platform::PropertyPageHost {
+class NoSelection final : public vantrel::PropertyPageHost {
 public:
     int selectedControlCount() const override { return 0; }
     QObject* selectedControl(int) const override { return nullptr; }
@@ -43,7 +43,7 @@ QByteArray themeBytes()
         painter.setBrush(QColor::fromHsv(i * 360 / (3 * kStyles), 160, 200 + i % 3 * 20));
         painter.drawRoundedRect(QRectF(0.5, 0.5, 47, 21), 4, 4);
         painter.end();
-        images.push_back({platform::bitmapFileBytes(platform::Picture(face)), 5, 5});
+        images.push_back({platform::bitmapFileBytes(vantrel::Picture(face)), 5, 5});
     }
     return themefile::fileBytes(images);
 }
@@ -77,7 +77,7 @@ Fixture& fixture()
 void BM_LoadThemeFile(benchmark::State& state)
 {
     const QString path = fixture().folder.filePath(QStringLiteral("bench.xbn"));
-    std::vector<platform::PicturePtr> pictures;
+    std::vector<vantrel::PicturePtr> pictures;
     for (auto _ : state) {
         basGeneral::LoadThemeFile(path, pictures);
         benchmark::DoNotOptimize(pictures.data());
@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::setMessageSink(platform::writeMessageToStandardError);
+    vantrel::setMessageSink(vantrel::writeMessageToStandardError);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -31,7 +31,7 @@ std::vector<QByteArray> bitmaps()
             for (int x = 0; x < image.width(); ++x)
                 image.setPixel(x, y, qRgb((x * 5 + i) & 0xFF, (y * 9) & 0x3F, (i * 7) & 0x3F));
         }
-        list.push_back(platform::bitmapFileBytes(platform::Picture(image)));
+        list.push_back(platform::bitmapFileBytes(vantrel::Picture(image)));
     }
     return list;
 }
@@ -71,7 +71,7 @@ Fixture& fixture()
 
 void loadThemeFile(benchmark::State& state)
 {
-    std::vector<platform::PicturePtr> list;
+    std::vector<vantrel::PicturePtr> list;
     for (auto _ : state) {
         basGeneral::LoadThemeFile(fixture().path, list);
         benchmark::DoNotOptimize(list.data());
@@ -141,7 +141,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     platform::setEventPass([] {});
-    platform::setMessageSink(platform::writeMessageToStandardError);
+    vantrel::setMessageSink(vantrel::writeMessageToStandardError);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     // A theme file that fails to load is reported in a message box, as the page always did
     // here; the library on its own only logs it.
-    platform::setMessageSink(platform::showMessageBox);
+    vantrel::setMessageSink(vantrel::showMessageBox);
     desktop::installProgramCatalogues();
     StylesWindow window;
     window.show();

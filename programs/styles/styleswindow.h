@@ -10,7 +10,7 @@ class shtStyles;
 // The stand-alone host of the theme picker page: the page at the window's top-left corner
 // at its design size and, to its right, three skinned buttons of different sizes, which
 // are the page's selection in that order. The window's title is the page's caption.
-class StylesWindow final : public QWidget, public platform::PropertyPageHost {
+class StylesWindow final : public QWidget, public vantrel::PropertyPageHost {
     Q_OBJECT
 public:
     explicit StylesWindow(QWidget* parent = nullptr);

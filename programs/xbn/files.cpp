@@ -25,12 +25,12 @@ QByteArray readInputFile(const QString& path)
     return bytes;
 }
 
-platform::PicturePtr readImage(const QByteArray& bytes, const QString& path)
+vantrel::PicturePtr readImage(const QByteArray& bytes, const QString& path)
 {
     if (bytes.startsWith("BM")) {
         try {
             return platform::LoadPicture(bytes);
-        } catch (const platform::RuntimeError& error) {
+        } catch (const vantrel::RuntimeError& error) {
             throw ToolError(QStringLiteral("%1: %2").arg(path, error.description()));
         }
     }
@@ -38,7 +38,7 @@ platform::PicturePtr readImage(const QByteArray& bytes, const QString& path)
     if (image.isNull())
         throw ToolError(
             QCoreApplication::translate("xbn", "%1: not an image that can be read").arg(path));
-    return platform::makePicture(image);
+    return vantrel::makePicture(image);
 }
 
 bool sameFile(const QString& a, const QString& b)

@@ -11,7 +11,7 @@ namespace xbn {
 QByteArray readInputFile(const QString& path);
 
 // A PNG, a bitmap file or any other image Qt reads, as a picture.
-platform::PicturePtr readImage(const QByteArray& bytes, const QString& path);
+vantrel::PicturePtr readImage(const QByteArray& bytes, const QString& path);
 
 // Whether two paths name the same existing file.
 bool sameFile(const QString& a, const QString& b);

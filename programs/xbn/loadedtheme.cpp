@@ -15,7 +15,7 @@ LoadedTheme loadThemeUpToFailure(const QString& path)
         throw ToolError(QCoreApplication::translate("xbn", "%1: no such file").arg(path));
     LoadedTheme theme;
     // The failure's message is held back, to be shown after what the load did bring.
-    basGeneral::LoadThemeFile(path, theme.pictures, [&theme](const platform::Message& message) {
+    basGeneral::LoadThemeFile(path, theme.pictures, [&theme](const vantrel::Message& message) {
         theme.failure = message;
     });
     // A failure after the list grew leaves one empty element at its end.
@@ -31,7 +31,7 @@ LoadedTheme loadThemeUpToFailure(const QString& path)
 void requireWholeTheme(const LoadedTheme& theme, const QString& path)
 {
     if (theme.failure) {
-        platform::showMessage(*theme.failure);
+        vantrel::showMessage(*theme.failure);
         throw ToolError(QString(), ToolError::Kind::AlreadyReported);
     }
     if (theme.imageCount() < 1)

@@ -10,10 +10,10 @@ namespace xbn {
 
 // A theme file as the program's loader reads it, with the corner sizes of its images.
 struct LoadedTheme {
-    std::vector<platform::PicturePtr> pictures; // element 0 stays empty
+    std::vector<vantrel::PicturePtr> pictures; // element 0 stays empty
     std::vector<int> cornerWidths;              // by image number, like the pictures
     std::vector<int> cornerHeights;
-    std::optional<platform::Message> failure; // the loader's message, not yet shown
+    std::optional<vantrel::Message> failure; // the loader's message, not yet shown
 
     int imageCount() const { return static_cast<int>(pictures.size()) - 1; }
 };

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     // The tool needs no display: pictures are decoded and drawn in memory.
     QCoreApplication app(argc, argv);
     desktop::installProgramCatalogues();
-    platform::setMessageSink(platform::writeMessageToStandardError);
+    vantrel::setMessageSink(vantrel::writeMessageToStandardError);
     QTextStream out(stdout);
     QTextStream err(stderr);
 

@@ -68,7 +68,7 @@ themefile::Image packedImage(const ImageArgument& argument, const PackRequest& r
                 .arg(argument.path),
             ToolError::Kind::BadArguments);
     const QByteArray bytes = readInputFile(argument.path);
-    const platform::PicturePtr picture = readImage(bytes, argument.path);
+    const vantrel::PicturePtr picture = readImage(bytes, argument.path);
     const bool asGiven = request.keepDepth && bytes.startsWith("BM");
     return {asGiven ? bitmapAsGiven(bytes) : platform::bitmapFileBytes(*picture), corner.width,
             corner.height};

@@ -32,7 +32,7 @@ struct RenderRequest {
 RenderRequest parseRenderArguments(const QStringList& arguments)
 {
     RenderRequest request;
-    request.background = platform::toPixel(platform::kButtonFace);
+    request.background = vantrel::toPixel(vantrel::kButtonFace);
     QStringList positional;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         if (arguments[i] != QLatin1String("--background")) {
@@ -82,7 +82,7 @@ QImage buttonFace(const LoadedTheme& theme, int image, const RenderRequest& requ
     std::int32_t height = request.face.height * platform::kTwipsPerPixel;
     basGeneral::SubBusyScope busy;
     basGeneral::StretchSkin(theme.pictures[image], face, cornerWidth, cornerHeight, width, height,
-                            true, platform::kButtonFace);
+                            true, vantrel::kButtonFace);
     return face;
 }
 

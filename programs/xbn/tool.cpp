@@ -75,7 +75,7 @@ int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
         case ToolError::Kind::BadFile: break;
         }
         return report(err, error.message(), 1);
-    } catch (const platform::RuntimeError& error) {
+    } catch (const vantrel::RuntimeError& error) {
         return report(err, error.description(), 1);
     }
 }

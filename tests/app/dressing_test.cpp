@@ -23,7 +23,7 @@
 
 namespace {
 
-using platform::rgbValue;
+using vantrel::rgbValue;
 
 // What each button comes up with.
 struct DressedButton {
@@ -32,7 +32,7 @@ struct DressedButton {
     const char* shownFamily;
     double points;
     int weight;
-    platform::ColourValue foreColour;
+    vantrel::ColourValue foreColour;
     bool enabled;
     std::int16_t themeFileNo;
     std::int16_t themeNo;
@@ -215,7 +215,7 @@ TEST_F(DressedWindow, ButtonsComeUpWithTheirStoredValues)
         EXPECT_EQ(font.weight(), expected.weight);
         EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
         EXPECT_EQ(shown->ForeColor(), expected.foreColour);
-        EXPECT_EQ(shown->BackColor(), platform::kButtonFace);
+        EXPECT_EQ(shown->BackColor(), vantrel::kButtonFace);
         EXPECT_EQ(shown->Enabled(), expected.enabled);
         EXPECT_EQ(shown->theme_file_no(), expected.themeFileNo);
         EXPECT_EQ(shown->theme_no(), expected.themeNo);
@@ -238,10 +238,10 @@ TEST_F(DressedWindow, ShownButtonsKeepTheirStoredPicturesPixelForPixel)
     for (int number = 1; number <= 5; ++number) {
         SCOPED_TRACE(number);
         const ctlButton* shown = button(number);
-        const platform::PropertyBag& bag = stored(qPrintable(shown->objectName())).properties;
+        const vantrel::PropertyBag& bag = stored(qPrintable(shown->objectName())).properties;
         const auto storedImage = [&](const char* key) {
             return bag.readProperty(QString::fromLatin1(key))
-                .value<platform::PicturePtr>()
+                .value<vantrel::PicturePtr>()
                 ->image();
         };
         EXPECT_EQ(shown->PicState1()->image(), storedImage("PicState1"));
@@ -294,7 +294,7 @@ TEST_F(DressedWindow, DisplayComesUpWithTwentySixYellowCells)
 
 TEST_F(DressedWindow, EverySkinIsCopiedWhole)
 {
-    const platform::ColourValue magenta = rgbValue(255, 0, 255);
+    const vantrel::ColourValue magenta = rgbValue(255, 0, 255);
     for (int number = 1; number <= 5; ++number) {
         for (const auto& state : {button(number)->PicState1(), button(number)->PicState2(),
                                   button(number)->PicState3()}) {
@@ -302,7 +302,7 @@ TEST_F(DressedWindow, EverySkinIsCopiedWhole)
             EXPECT_EQ(basGeneral::GetKeyColor(platform::PixelSurface(image)), magenta) << number;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x)
-                    ASSERT_NE(platform::fromPixel(image.pixel(x, y)), magenta) << number;
+                    ASSERT_NE(vantrel::fromPixel(image.pixel(x, y)), magenta) << number;
             }
         }
     }

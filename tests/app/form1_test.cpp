@@ -280,18 +280,18 @@ protected:
     {
         FinderWindow::SetUp();
         previousOpener = desktop::setUrlOpener([this](const QUrl& url) { opened.push_back(url); });
-        previousSink = platform::setMessageSink([this](const platform::Message&) { ++messages; });
+        previousSink = vantrel::setMessageSink([this](const vantrel::Message&) { ++messages; });
     }
     void TearDown() override
     {
         desktop::setUrlOpener(previousOpener);
-        platform::setMessageSink(previousSink);
+        vantrel::setMessageSink(previousSink);
     }
 
     std::vector<QUrl> opened;
     int messages = 0;
     desktop::UrlOpener previousOpener;
-    platform::MessageSink previousSink;
+    vantrel::MessageSink previousSink;
 };
 
 TEST_F(FinderLinks, OpenTheForumAndTheSite)

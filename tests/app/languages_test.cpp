@@ -137,7 +137,7 @@ TEST_P(FinderInLanguage, EveryVisibleTextIsTranslated)
         EXPECT_NE(shown[i]->Caption(), QLatin1String(english[i]));
     EXPECT_EQ(shown[4]->Caption(), QLatin1String("X"));
     EXPECT_NE(modelBoxText(*form)->text(), QLatin1String(app::ModelBox::kInitialText));
-    EXPECT_NE(platform::describeError(platform::kErrOverflow), QLatin1String("Overflow"));
+    EXPECT_NE(vantrel::describeError(vantrel::kErrOverflow), QLatin1String("Overflow"));
 }
 
 const auto kLanguageName = [](const auto& suite) {
@@ -232,7 +232,7 @@ TEST(PseudoLocale, EveryTextGoesThroughTheCataloguesAndTheWindowKeepsItsShape)
     }
     EXPECT_TRUE(pseudo(modelBoxText(form)->text()));
     EXPECT_TRUE(pseudo(form.findChild<QWidget*>(QStringLiteral("Label1"))->accessibleName()));
-    EXPECT_TRUE(pseudo(platform::describeError(platform::kErrOverflow)));
+    EXPECT_TRUE(pseudo(vantrel::describeError(vantrel::kErrOverflow)));
     for (const artwork::PlacedText& placed : artwork::placedTexts(app::backgroundTexts())) {
         // The status's lamp is a glyph of the picture.
         const QString words = placed.text.mid(placed.text.indexOf(u'['));

@@ -45,19 +45,19 @@ inline constexpr QRgb kMagenta = qRgb(255, 0, 255);
 
 // A plain skin of one colour (not a key candidate, so the key is magenta) whose
 // bottom-left pixel is magenta: a transparent spot in an unscaled corner.
-inline platform::PicturePtr makeSkin(QSize pixels, QRgb fill = kSkinFill)
+inline vantrel::PicturePtr makeSkin(QSize pixels, QRgb fill = kSkinFill)
 {
     QImage image(pixels, QImage::Format_RGB32);
     image.fill(fill);
     image.setPixel(0, pixels.height() - 1, kMagenta);
-    return platform::makePicture(image);
+    return vantrel::makePicture(image);
 }
 
-inline platform::PicturePtr makeFilled(QSize pixels, QRgb fill)
+inline vantrel::PicturePtr makeFilled(QSize pixels, QRgb fill)
 {
     QImage image(pixels, QImage::Format_RGB32);
     image.fill(fill);
-    return platform::makePicture(image);
+    return vantrel::makePicture(image);
 }
 
 // Whether any pixel of the image has exactly the colour.

@@ -29,9 +29,9 @@ struct SkinnedFixture : ButtonFixture {
         button.SetSkin(normal, hover, pressed, QStringLiteral("1500,450,45,45,45,45,45,45"), 0, 0,
                        true);
     }
-    platform::PicturePtr normal = makeFilled({100, 30}, qRgb(10, 20, 30));
-    platform::PicturePtr hover = makeFilled({100, 30}, qRgb(40, 50, 60));
-    platform::PicturePtr pressed = makeFilled({100, 30}, qRgb(70, 80, 90));
+    vantrel::PicturePtr normal = makeFilled({100, 30}, qRgb(10, 20, 30));
+    vantrel::PicturePtr hover = makeFilled({100, 30}, qRgb(40, 50, 60));
+    vantrel::PicturePtr pressed = makeFilled({100, 30}, qRgb(70, 80, 90));
 };
 
 TEST(Draw, ShowsTheStatePictureAndRecordsTheState)
@@ -49,7 +49,7 @@ TEST(Draw, ShowsTheStatePictureAndRecordsTheState)
     for (const auto& c : cases) {
         f.button.Draw(c.state == 2, c.state);
         EXPECT_EQ(f.button.FaceState(), c.recorded) << c.state;
-        const platform::PicturePtr& shown =
+        const vantrel::PicturePtr& shown =
             c.recorded == 0 ? f.normal : (c.recorded == 1 ? f.hover : f.pressed);
         EXPECT_EQ(ctlButtonPrivate::of(f.button).face(), shown->image()) << c.state;
         EXPECT_EQ(at(f.button, 50, 15), c.colour & RGB_MASK) << c.state;
@@ -60,7 +60,7 @@ TEST(Draw, ShowsTheBackgroundInAStateWithoutPicture)
 {
     ButtonFixture f;
     f.button.setCaption(QString());
-    f.button.setBackColor(platform::rgbValue(0, 0, 255));
+    f.button.setBackColor(vantrel::rgbValue(0, 0, 255));
     f.button.SetSkin(makeFilled({100, 30}, qRgb(10, 20, 30)), nullptr, nullptr,
                      QStringLiteral("1500,450,45,45,45,45,45,45"), 0, 0, true);
     f.button.Draw(false, 1);
@@ -78,7 +78,7 @@ TEST(Draw, GivesAButtonWithoutSkinARaisedOrSunkenBevel)
     EXPECT_EQ(at(f.button, 0, 15), kBevelLight & RGB_MASK);
     EXPECT_EQ(at(f.button, 99, 15), kBevelDark & RGB_MASK);
     EXPECT_EQ(at(f.button, 50, 29), kBevelDark & RGB_MASK);
-    EXPECT_EQ(at(f.button, 50, 15), platform::toPixel(platform::kButtonFace) & RGB_MASK);
+    EXPECT_EQ(at(f.button, 50, 15), vantrel::toPixel(vantrel::kButtonFace) & RGB_MASK);
 
     f.button.Draw(true, 2);
     EXPECT_EQ(f.button.FaceState(), 2);
@@ -109,7 +109,7 @@ TEST(Draw, PrintsADisabledCaptionInGrey)
     QFont big(QStringLiteral("DejaVu Sans"), 14);
     big.setBold(true);
     f.button.setFont(big);
-    f.button.setForeColor(platform::rgbValue(255, 0, 0));
+    f.button.setForeColor(vantrel::rgbValue(255, 0, 0));
     f.button.setCaption(QStringLiteral("IIII"));
     EXPECT_TRUE(hasPixel(ctlButtonPrivate::of(f.button).face(), kCaptionRed));
     EXPECT_FALSE(hasPixel(ctlButtonPrivate::of(f.button).face(), kDisabledText));
@@ -126,7 +126,7 @@ TEST(Draw, MovesAPressedCaptionRightAndDown)
     SkinnedFixture f;
     QFont big(QStringLiteral("DejaVu Sans"), 14);
     f.button.setFont(big);
-    f.button.setForeColor(platform::rgbValue(255, 0, 0));
+    f.button.setForeColor(vantrel::rgbValue(255, 0, 0));
     f.button.setCaption(QStringLiteral("H"));
     // Where the caption's ink lies on the state picture's plain colour.
     const auto inkBox = [&](QRgb background) {
@@ -158,7 +158,7 @@ TEST(Draw, CopiesThePictureWithoutItsKeyColourAndMovesItWhenPressed)
     image.fill(qRgb(0, 255, 0));
     image.setPixel(0, 0, qRgb(1, 2, 3)); // the key colour
     image.setPixel(5, 5, qRgb(1, 2, 3));
-    f.button.setButtonPicture(platform::makePicture(image));
+    f.button.setButtonPicture(vantrel::makePicture(image));
     // A lone picture 240 twips square on 1500 × 450: at (41, 7).
     EXPECT_EQ(at(f.button, 41 + 1, 7 + 1), qRgb(0, 255, 0) & RGB_MASK);
     EXPECT_EQ(at(f.button, 41 + 5, 7 + 5), qRgb(10, 20, 30) & RGB_MASK);
@@ -188,7 +188,7 @@ TEST(Draw, GrowsAHiddenButtonAndRunsItsResizeHandlingAtOnce)
     RecordingHost host;
     ctlButton button;
     button.setHost(&host);
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     bag.writeProperty("PicState1", QVariant::fromValue(makeSkin({100, 20})));
     bag.writeProperty("Skin_Cords", QStringLiteral("1500,300,45,45,45,45,45,45"));
     button.resize(100, 20);
@@ -209,7 +209,7 @@ TEST(Draw, PrintsACaptionInAPixelSizedFontAtThatSize)
     inPoints.setPointSizeF(18);
     SkinnedFixture pixels, points;
     for (auto* f : {&pixels, &points})
-        f->button.setForeColor(platform::rgbValue(255, 0, 0));
+        f->button.setForeColor(vantrel::rgbValue(255, 0, 0));
     pixels.button.setFont(inPixels);
     points.button.setFont(inPoints);
     pixels.button.setCaption(QStringLiteral("Hg"));
@@ -303,11 +303,11 @@ struct PassCounter {
 TEST(Draw, ThatFailsLeavesTheBusyFlagClear)
 {
     ButtonFixture f;
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     // A stored picture is taken without a size check; this one's size overflows the twip
     // conversion, so composing the face fails.
-    bag.writeProperty("BtnPicture", QVariant::fromValue(std::make_shared<platform::Picture>(
-                                        platform::Picture::nonBitmap(platform::PictureType::Icon,
+    bag.writeProperty("BtnPicture", QVariant::fromValue(std::make_shared<vantrel::Picture>(
+                                        vantrel::Picture::nonBitmap(vantrel::PictureType::Icon,
                                                                      2'000'000'000, 100))));
     f.button.ReadProperties(bag);
     f.button.Draw(false, 1);
@@ -361,7 +361,7 @@ TEST(Paint, ShowsTheFaceAsComposed)
          [](ctlButton& b) {
              b.SetSkin(makeFilled({100, 30}, qRgb(10, 20, 30)), nullptr, nullptr,
                        QStringLiteral("1500,450,45,45,45,45,45,45"), 0, 0, true);
-             b.setForeColor(platform::rgbValue(255, 0, 0));
+             b.setForeColor(vantrel::rgbValue(255, 0, 0));
              b.setCaption(QStringLiteral("Wg"));
          }},
         {"italic underlined widget font",
@@ -378,7 +378,7 @@ TEST(Paint, ShowsTheFaceAsComposed)
              image.fill(qRgb(0, 255, 0));
              image.setPixel(0, 0, qRgb(1, 2, 3));
              image.setPixel(5, 5, qRgb(1, 2, 3));
-             b.setButtonPicture(platform::makePicture(image));
+             b.setButtonPicture(vantrel::makePicture(image));
              b.setEnabled(false);
          }},
         {"wider than the face after a resize",

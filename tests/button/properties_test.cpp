@@ -13,7 +13,7 @@ const QString kRejection = QStringLiteral(
 
 struct PictureCase {
     const char* what;
-    std::function<platform::PicturePtr()> make;
+    std::function<vantrel::PicturePtr()> make;
     bool accepted;
 };
 
@@ -24,8 +24,8 @@ TEST_P(PictureValidation, AcceptsUpTo128By128Pixels)
     const PictureCase& c = GetParam();
     ButtonFixture f;
     MessageRecorder messages;
-    const platform::PicturePtr before = f.button.ButtonPicture();
-    const platform::PicturePtr picture = c.make();
+    const vantrel::PicturePtr before = f.button.ButtonPicture();
+    const vantrel::PicturePtr picture = c.make();
     RaisedErrors errors(f.button);
     f.button.setButtonPicture(picture);
     if (c.accepted) {
@@ -36,26 +36,26 @@ TEST_P(PictureValidation, AcceptsUpTo128By128Pixels)
         EXPECT_EQ(f.host.reported, QStringList({"BtnPicture"}));
         return;
     }
-    EXPECT_EQ(errors.numbers, std::vector<int>{platform::kErrInvalidPropertyValue});
+    EXPECT_EQ(errors.numbers, std::vector<int>{vantrel::kErrInvalidPropertyValue});
     EXPECT_EQ(errors.descriptions, QStringList{kRejection});
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].title, "Error");
     EXPECT_EQ(messages.messages[0].text, kRejection);
-    EXPECT_EQ(messages.messages[0].icon, platform::MessageIcon::Critical);
+    EXPECT_EQ(messages.messages[0].icon, vantrel::MessageIcon::Critical);
     EXPECT_EQ(f.button.ButtonPicture(), before);
     EXPECT_FALSE(f.button.HasPicture());
     EXPECT_TRUE(f.host.reported.isEmpty());
 }
 
-platform::PicturePtr bitmap(int w, int h)
+vantrel::PicturePtr bitmap(int w, int h)
 {
     return makeFilled({w, h}, qRgb(0, 200, 0));
 }
 
-platform::PicturePtr icon(std::int32_t himetricWidth, std::int32_t himetricHeight)
+vantrel::PicturePtr icon(std::int32_t himetricWidth, std::int32_t himetricHeight)
 {
-    return std::make_shared<platform::Picture>(
-        platform::Picture::nonBitmap(platform::PictureType::Icon, himetricWidth, himetricHeight));
+    return std::make_shared<vantrel::Picture>(
+        vantrel::Picture::nonBitmap(vantrel::PictureType::Icon, himetricWidth, himetricHeight));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"1x1", [] { return bitmap(1, 1); }, true},
         PictureCase{"129x10", [] { return bitmap(129, 10); }, false},
         PictureCase{"10x129", [] { return bitmap(10, 129); }, false},
-        PictureCase{"empty", [] { return std::make_shared<platform::Picture>(); }, false},
+        PictureCase{"empty", [] { return std::make_shared<vantrel::Picture>(); }, false},
         PictureCase{"zero_width", [] { return icon(0, 265); }, false},
         // 2 HIMETRIC is 1.134 twips: at least one
         PictureCase{"one_twip", [] { return icon(2, 2); }, true},
@@ -79,7 +79,7 @@ TEST(ButtonPicture, NoPictureObjectIsAnErrorBeforeAnyChange)
     MessageRecorder messages;
     RaisedErrors errors(f.button);
     f.button.setButtonPicture(nullptr);
-    EXPECT_EQ(errors.numbers, std::vector<int>{platform::kErrObjectNotSet});
+    EXPECT_EQ(errors.numbers, std::vector<int>{vantrel::kErrObjectNotSet});
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(f.host.reported.isEmpty());
     EXPECT_NE(f.button.ButtonPicture(), nullptr);
@@ -126,12 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Properties, ReadBackWhatWasSet)
 {
     ButtonFixture f;
-    f.button.setBackColor(platform::kButtonFace);
+    f.button.setBackColor(vantrel::kButtonFace);
     f.button.setForeColor(8454143);
     f.button.setCaption(QStringLiteral("Select Brand"));
     f.button.setToolbarMode(true);
     f.button.setEnabled(false);
-    EXPECT_EQ(f.button.BackColor(), platform::kButtonFace);
+    EXPECT_EQ(f.button.BackColor(), vantrel::kButtonFace);
     EXPECT_EQ(f.button.ForeColor(), 8454143);
     EXPECT_EQ(f.button.Caption(), "Select Brand");
     EXPECT_TRUE(f.button.ToolbarMode());
@@ -151,7 +151,7 @@ class RunsNoEvents : public ::testing::TestWithParam<OwnOperation> {};
 TEST_P(RunsNoEvents, WhileNothingIsBusy)
 {
     ButtonFixture f;
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     bag.writeProperty("PicState1", QVariant::fromValue(makeSkin({100, 30})));
     bag.writeProperty("Skin_Cords", QStringLiteral("1500,450,45,45,45,45,45,45"));
     f.button.ReadProperties(bag);
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         OwnOperation{"WriteProperties",
                      [](ctlButton& b) {
-                         platform::PropertyBag written;
+                         vantrel::PropertyBag written;
                          b.WriteProperties(written);
                      }}),
     [](const auto& p) { return caseName(p.param.what); });

@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Colours, FollowThePaletteBothWays)
 {
     ButtonFixture f;
-    f.button.setForeColor(platform::rgbValue(255, 0, 0));
-    f.button.setBackColor(platform::rgbValue(0, 0, 255));
+    f.button.setForeColor(vantrel::rgbValue(255, 0, 0));
+    f.button.setBackColor(vantrel::rgbValue(0, 0, 255));
     EXPECT_EQ(f.button.palette().color(QPalette::ButtonText), QColor(255, 0, 0));
     EXPECT_EQ(f.button.palette().color(QPalette::Button), QColor(0, 0, 255));
     EXPECT_EQ(f.button.property("ForeColor").value<QColor>(), QColor(255, 0, 0));
@@ -198,22 +198,22 @@ TEST(Colours, FollowThePaletteBothWays)
     QPalette p = f.button.palette();
     p.setColor(QPalette::Button, QColor(0, 128, 0));
     static_cast<QWidget&>(f.button).setPalette(p);
-    EXPECT_EQ(f.button.BackColor(), platform::rgbValue(0, 128, 0));
+    EXPECT_EQ(f.button.BackColor(), vantrel::rgbValue(0, 128, 0));
 
     f.button.setProperty("ForeColor", QColor(0, 0, 128));
-    EXPECT_EQ(f.button.ForeColor(), platform::rgbValue(0, 0, 128));
+    EXPECT_EQ(f.button.ForeColor(), vantrel::rgbValue(0, 0, 128));
     // A desktop colour keeps its value; the palette shows what it stands for.
-    f.button.setBackColor(platform::kButtonFace);
-    EXPECT_EQ(f.button.BackColor(), platform::kButtonFace);
+    f.button.setBackColor(vantrel::kButtonFace);
+    EXPECT_EQ(f.button.BackColor(), vantrel::kButtonFace);
     EXPECT_EQ(f.button.palette().color(QPalette::Button),
-              platform::resolveColour(platform::kButtonFace));
+              vantrel::resolveColour(vantrel::kButtonFace));
 }
 
 TEST(Colours, AStyleSheetBackgroundIsTheBackColor)
 {
     ButtonFixture f;
     f.button.setStyleSheet(QStringLiteral("background-color: #102030"));
-    EXPECT_EQ(f.button.BackColor(), platform::rgbValue(0x10, 0x20, 0x30));
+    EXPECT_EQ(f.button.BackColor(), vantrel::rgbValue(0x10, 0x20, 0x30));
 }
 
 // As a QPushButton's: a colour the button was given holds against its parent's palette and
@@ -225,15 +225,15 @@ TEST(Colours, OnlyAColourOfItsOwnHoldsAgainstTheParentAndAStyleSheet)
     auto* desktop = new ctlButton(&parent);
     auto* styled = new ctlButton(&parent);
     parent.show();
-    own->setForeColor(platform::rgbValue(0, 0, 128));
+    own->setForeColor(vantrel::rgbValue(0, 0, 128));
     QPalette red = parent.palette();
     red.setColor(QPalette::ButtonText, Qt::red);
     parent.setPalette(red);
-    EXPECT_EQ(own->ForeColor(), platform::rgbValue(0, 0, 128));
-    EXPECT_EQ(desktop->ForeColor(), platform::rgbValue(255, 0, 0));
+    EXPECT_EQ(own->ForeColor(), vantrel::rgbValue(0, 0, 128));
+    EXPECT_EQ(desktop->ForeColor(), vantrel::rgbValue(255, 0, 0));
 
     styled->setStyleSheet(QStringLiteral("color: #00ff00"));
-    EXPECT_EQ(styled->ForeColor(), platform::rgbValue(0, 255, 0));
+    EXPECT_EQ(styled->ForeColor(), vantrel::rgbValue(0, 255, 0));
 }
 
 TEST(Layout, GivesTheButtonRoomForItsCaption)

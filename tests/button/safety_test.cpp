@@ -105,25 +105,25 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](ctlButton& b, int n) {
                                        b.setButtonPicture(makeFilled({n, 10}, 0));
                                    },
-                                   platform::kErrInvalidPropertyValue},
+                                   vantrel::kErrInvalidPropertyValue},
                       RefusedValue{"no picture",
                                    [](ctlButton& b, int) { b.setButtonPicture(nullptr); },
-                                   platform::kErrObjectNotSet},
+                                   vantrel::kErrObjectNotSet},
                       RefusedValue{"slice numbers",
                                    [](ctlButton& b, int n) {
                                        const auto skin = makeSkin({20, 10});
                                        b.SetSkin(skin, skin, skin,
                                                  QString::number(n) + ",1,1,1,1,1,1", 0, 0, false);
                                    },
-                                   platform::kErrInvalidPropertyValue},
+                                   vantrel::kErrInvalidPropertyValue},
                       RefusedValue{"stored set",
                                    [](ctlButton& b, int) { b.setStoredSet("not a set"); },
-                                   platform::kErrInvalidPropertyValue},
+                                   vantrel::kErrInvalidPropertyValue},
                       RefusedValue{"theme file",
                                    [](ctlButton& b, int) {
                                        b.applyThemeStyle(QStringLiteral("/nowhere.xbn"), 0);
                                    },
-                                   platform::kErrFileNotFound}),
+                                   vantrel::kErrFileNotFound}),
     [](const auto& p) { return caseName(p.param.what); });
 
 // The library's default message sink must not block: a refused picture reports and returns.
@@ -143,7 +143,7 @@ TEST(RefusedPicture, OpensNoModalBoxWithTheDefaultSink)
     watchdog.start(500);
     f.button.setProperty("ButtonPicture", QPixmap(256, 256));
     watchdog.stop();
-    EXPECT_EQ(errors.numbers, std::vector<int>{platform::kErrInvalidPropertyValue});
+    EXPECT_EQ(errors.numbers, std::vector<int>{vantrel::kErrInvalidPropertyValue});
     if (modalSeen)
         GTEST_SKIP() << "the library's default message sink still opens a modal box";
 }
@@ -161,16 +161,16 @@ TEST_P(GarbageSkin, IsRefusedAndTheOldFaceStays)
 {
     const BadSkin& c = GetParam();
     ButtonFixture f;
-    const platform::PicturePtr good = makeSkin({20, 10});
+    const vantrel::PicturePtr good = makeSkin({20, 10});
     f.button.SetSkin(good, good, good, kCords, 0, 0, false);
-    const platform::PicturePtr before = f.button.PicState1();
+    const vantrel::PicturePtr before = f.button.PicState1();
     const QString cordsBefore = f.button.Skin_Cords();
     const QImage faceBefore = ctlButtonPrivate::of(f.button).face();
     RaisedErrors errors(f.button);
-    const platform::PicturePtr other = makeSkin({20, 10}, qRgb(0, 0, 200));
-    const platform::PicturePtr hover = c.emptyHover ? std::make_shared<platform::Picture>() : other;
+    const vantrel::PicturePtr other = makeSkin({20, 10}, qRgb(0, 0, 200));
+    const vantrel::PicturePtr hover = c.emptyHover ? std::make_shared<vantrel::Picture>() : other;
     f.button.SetSkin(other, hover, other, c.cords, 3, 4, false);
-    EXPECT_EQ(errors.numbers, std::vector<int>{platform::kErrInvalidPropertyValue});
+    EXPECT_EQ(errors.numbers, std::vector<int>{vantrel::kErrInvalidPropertyValue});
     EXPECT_FALSE(errors.descriptions.value(0).isEmpty());
     EXPECT_EQ(f.button.PicState1(), before);
     EXPECT_EQ(f.button.Skin_Cords(), cordsBefore);
@@ -194,8 +194,8 @@ TEST(GarbageSkin, AnEmptyNormalPictureIsRefused)
 {
     ButtonFixture f;
     RaisedErrors errors(f.button);
-    f.button.SetSkin(std::make_shared<platform::Picture>(), nullptr, nullptr, kCords, 0, 0, false);
-    EXPECT_EQ(errors.numbers, std::vector<int>{platform::kErrInvalidPropertyValue});
+    f.button.SetSkin(std::make_shared<vantrel::Picture>(), nullptr, nullptr, kCords, 0, 0, false);
+    EXPECT_EQ(errors.numbers, std::vector<int>{vantrel::kErrInvalidPropertyValue});
     EXPECT_EQ(f.button.PicState1(), nullptr);
 }
 
@@ -207,12 +207,12 @@ TEST(HugeButton, KeepsItsFaceBoundedAndSaysWhy)
     auto* button = new ctlButton(&window);
     button->resize(100, 30);
     window.show();
-    const platform::PicturePtr skin = makeSkin({20, 10});
+    const vantrel::PicturePtr skin = makeSkin({20, 10});
     button->SetSkin(skin, skin, skin, kCords, 0, 0, false);
     RaisedErrors errors(*button);
     button->resize(200000, 200000);
     QCoreApplication::processEvents();
-    EXPECT_EQ(errors.numbers, std::vector<int>{platform::kErrOverflow});
+    EXPECT_EQ(errors.numbers, std::vector<int>{vantrel::kErrOverflow});
     const QSize largest = ctlButton::maximumFaceSize();
     EXPECT_LE(ctlButtonPrivate::of(*button).face().width(), largest.width());
     EXPECT_LE(ctlButtonPrivate::of(*button).face().height(), largest.height());
@@ -227,13 +227,13 @@ struct ResizeCase {
 
 class TwentyResizes : public ::testing::TestWithParam<ResizeCase> {};
 
-void skin(ctlButton& button, bool fromStoredSet, const platform::PicturePtr& picture)
+void skin(ctlButton& button, bool fromStoredSet, const vantrel::PicturePtr& picture)
 {
     if (!fromStoredSet) {
         button.SetSkin(picture, picture, picture, kCords, 0, 0, false);
         return;
     }
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     for (const char* key : {"PicState1", "PicState2", "PicState3"})
         bag.writeProperty(key, QVariant::fromValue(picture));
     bag.writeProperty("Skin_Cords", QStringLiteral("300,150,45,45,45,45,45,45"));
@@ -249,7 +249,7 @@ TEST_P(TwentyResizes, EqualAFreshFace)
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 20; ++x)
             image.setPixel(x, y, qRgb(x * 12, y * 25, (x * y) % 256));
-    const platform::PicturePtr picture = platform::makePicture(image);
+    const vantrel::PicturePtr picture = vantrel::makePicture(image);
 
     ctlButton resized;
     resized.resize(20, 10);
@@ -345,19 +345,19 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         ThemeCase{"missing file",
                   [](const QTemporaryDir& d) { return d.filePath(QStringLiteral("none.xbn")); }, 0,
-                  platform::kErrFileNotFound},
+                  vantrel::kErrFileNotFound},
         ThemeCase{"style not in the file",
                   [](const QTemporaryDir& d) { return written(d, oneStyleTheme()); }, 1,
-                  platform::kErrSubscriptOutOfRange},
+                  vantrel::kErrSubscriptOutOfRange},
         ThemeCase{"negative style",
                   [](const QTemporaryDir& d) { return written(d, oneStyleTheme()); }, -1,
-                  platform::kErrSubscriptOutOfRange},
+                  vantrel::kErrSubscriptOutOfRange},
         ThemeCase{"truncated file",
                   [](const QTemporaryDir& d) { return written(d, oneStyleTheme().left(300)); }, 0,
-                  platform::kErrInvalidPicture},
+                  vantrel::kErrInvalidPicture},
         ThemeCase{"too short to hold an image",
                   [](const QTemporaryDir& d) { return written(d, QByteArray(40, 'x')); }, 0,
-                  platform::kErrSubscriptOutOfRange}),
+                  vantrel::kErrSubscriptOutOfRange}),
     [](const auto& p) { return caseName(p.param.what); });
 
 // Buttons of one style share its pictures as the file gave them; a file changed since it
@@ -409,7 +409,7 @@ TEST_P(ReentrantDeletion, EndsTheOperationWithoutTouchingTheButton)
     QWidget window;
     QPointer<ctlButton> button = new ctlButton(&window);
     button->resize(100, 30);
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     bag.writeProperty("PicState1", QVariant::fromValue(makeSkin({100, 30})));
     bag.writeProperty("Skin_Cords", QStringLiteral("1500,450,45,45,45,45,45,45"));
     bag.writeProperty("Enabled", -1);

@@ -11,17 +11,17 @@
 
 namespace {
 
-QRgb pixel(const platform::PicturePtr& picture, int x, int y)
+QRgb pixel(const vantrel::PicturePtr& picture, int x, int y)
 {
     return picture->image().pixel(x, y) & RGB_MASK;
 }
 
 QRgb buttonFace()
 {
-    return platform::toPixel(platform::kButtonFace) & RGB_MASK;
+    return vantrel::toPixel(vantrel::kButtonFace) & RGB_MASK;
 }
 
-QSize sizeOf(const platform::PicturePtr& picture)
+QSize sizeOf(const vantrel::PicturePtr& picture)
 {
     return picture->image().size();
 }
@@ -30,7 +30,7 @@ QSize sizeOf(const platform::PicturePtr& picture)
 struct RestoredFixture : ButtonFixture {
     explicit RestoredFixture(const QString& cords = QStringLiteral("1500,450,45,45,30,30,15,15"))
     {
-        platform::PropertyBag bag;
+        vantrel::PropertyBag bag;
         bag.writeProperty("PicState1", QVariant::fromValue(normal));
         bag.writeProperty("PicState2", QVariant::fromValue(hover));
         bag.writeProperty("PicState3", QVariant::fromValue(pressed));
@@ -39,9 +39,9 @@ struct RestoredFixture : ButtonFixture {
         bag.writeProperty("Caption", QString());
         button.ReadProperties(bag);
     }
-    platform::PicturePtr normal = makeSkin({100, 30});
-    platform::PicturePtr hover = makeSkin({100, 30}, qRgb(30, 200, 30));
-    platform::PicturePtr pressed = makeSkin({100, 30}, qRgb(30, 30, 200));
+    vantrel::PicturePtr normal = makeSkin({100, 30});
+    vantrel::PicturePtr hover = makeSkin({100, 30}, qRgb(30, 200, 30));
+    vantrel::PicturePtr pressed = makeSkin({100, 30}, qRgb(30, 30, 200));
 };
 
 TEST(SetSkin, FromThePickerReportsAndStretchesToTheButtonsSize)
@@ -49,9 +49,9 @@ TEST(SetSkin, FromThePickerReportsAndStretchesToTheButtonsSize)
     ButtonFixture f;
     f.button.setCaption(QString());
     f.host.reported.clear();
-    const platform::PicturePtr normal = makeSkin({20, 10});
-    const platform::PicturePtr hover = makeSkin({20, 10}, qRgb(30, 200, 30));
-    const platform::PicturePtr pressed = makeSkin({20, 10}, qRgb(30, 30, 200));
+    const vantrel::PicturePtr normal = makeSkin({20, 10});
+    const vantrel::PicturePtr hover = makeSkin({20, 10}, qRgb(30, 200, 30));
+    const vantrel::PicturePtr pressed = makeSkin({20, 10}, qRgb(30, 30, 200));
     const QImage untouched = normal->image();
     f.button.SetSkin(normal, hover, pressed, QStringLiteral("300,150,45,45,45,45,45,45"), 21, 7,
                      false);
@@ -63,7 +63,7 @@ TEST(SetSkin, FromThePickerReportsAndStretchesToTheButtonsSize)
     EXPECT_EQ(f.button.theme_no(), 7);
     EXPECT_NE(f.button.PicState1(), normal);
     EXPECT_EQ(normal->image(), untouched);
-    for (const platform::PicturePtr& state :
+    for (const vantrel::PicturePtr& state :
          {f.button.PicState1(), f.button.PicState2(), f.button.PicState3()})
         EXPECT_EQ(sizeOf(state), QSize(100, 30));
     EXPECT_EQ(pixel(f.button.PicState1(), 50, 15), kSkinFill & RGB_MASK);
@@ -78,8 +78,8 @@ TEST(SetSkin, FromThePickerReportsAndStretchesToTheButtonsSize)
 TEST(SetSkin, FromTheControlItselfNeitherReportsNorStretches)
 {
     ButtonFixture f;
-    const platform::PicturePtr normal = makeSkin({20, 10});
-    const platform::PicturePtr hover = makeSkin({20, 10});
+    const vantrel::PicturePtr normal = makeSkin({20, 10});
+    const vantrel::PicturePtr hover = makeSkin({20, 10});
     f.button.SetSkin(normal, hover, nullptr, QStringLiteral("300,150,45,45,45,45,45,45"), 2, 5,
                      true);
     EXPECT_TRUE(f.host.reported.isEmpty());
@@ -94,7 +94,7 @@ TEST(SetSkin, FromTheControlItselfNeitherReportsNorStretches)
 TEST(SetSkin, WithoutANormalPictureChangesNothing)
 {
     RestoredFixture f;
-    const platform::PicturePtr before = f.button.PicState1();
+    const vantrel::PicturePtr before = f.button.PicState1();
     f.button.SetSkin(nullptr, makeSkin({20, 10}), makeSkin({20, 10}), QStringLiteral("1,2,3"), 4, 5,
                      false);
     EXPECT_EQ(f.button.PicState1(), before);
@@ -132,7 +132,7 @@ TEST(Resize, OfARestoredButtonRebuildsTheThreePicturesAtTheNewSize)
     RestoredFixture f;
     f.button.resize(120, 40);
     EXPECT_EQ(f.button.Skin_Cords(), "1800,600,45,45,30,30,15,15");
-    for (const platform::PicturePtr& state :
+    for (const vantrel::PicturePtr& state :
          {f.button.PicState1(), f.button.PicState2(), f.button.PicState3()})
         EXPECT_EQ(sizeOf(state), QSize(120, 40));
     EXPECT_EQ(pixel(f.button.PicState3(), 60, 20), qRgb(30, 30, 200) & RGB_MASK);
@@ -153,13 +153,13 @@ TEST(Resize, ToHeightZeroBuildsTheFallbackSize)
 TEST(BackColor, RebuildsThePicturesOnTheNewColour)
 {
     RestoredFixture f;
-    const platform::PicturePtr before = f.button.PicState1();
+    const vantrel::PicturePtr before = f.button.PicState1();
     EXPECT_EQ(pixel(before, 0, 29), kMagenta & RGB_MASK);
-    f.button.setBackColor(platform::rgbValue(0, 0, 255));
+    f.button.setBackColor(vantrel::rgbValue(0, 0, 255));
     EXPECT_EQ(f.host.reported, QStringList({"Backcolor"}));
-    EXPECT_EQ(f.button.BackColor(), platform::rgbValue(0, 0, 255));
+    EXPECT_EQ(f.button.BackColor(), vantrel::rgbValue(0, 0, 255));
     EXPECT_NE(f.button.PicState1(), before);
-    for (const platform::PicturePtr& state :
+    for (const vantrel::PicturePtr& state :
          {f.button.PicState1(), f.button.PicState2(), f.button.PicState3()})
         EXPECT_EQ(pixel(state, 0, 29), qRgb(0, 0, 255) & RGB_MASK);
     EXPECT_EQ(pixel(f.button.PicState1(), 50, 15), kSkinFill & RGB_MASK);
@@ -168,10 +168,10 @@ TEST(BackColor, RebuildsThePicturesOnTheNewColour)
 TEST(BackColor, OfAButtonNotYetReadOnlyRedraws)
 {
     ButtonFixture f;
-    const platform::PicturePtr normal = makeSkin({100, 30});
+    const vantrel::PicturePtr normal = makeSkin({100, 30});
     f.button.SetSkin(normal, normal, normal, QStringLiteral("1500,450,45,45,45,45,45,45"), 0, 0,
                      true);
-    f.button.setBackColor(platform::rgbValue(0, 0, 255));
+    f.button.setBackColor(vantrel::rgbValue(0, 0, 255));
     EXPECT_EQ(f.button.PicState1(), normal);
 }
 
@@ -180,14 +180,14 @@ TEST(BusyFlag, IsReleasedWhenARebuildFails)
 {
     RestoredFixture f(QStringLiteral("1500,450,45,45,1e10,45,45,45"));
     RaisedErrors errors(f.button);
-    const platform::PicturePtr before = f.button.PicState1();
+    const vantrel::PicturePtr before = f.button.PicState1();
     f.button.ResizenSave(false);
-    EXPECT_EQ(errors.numbers, std::vector<int>{platform::kErrOverflow});
+    EXPECT_EQ(errors.numbers, std::vector<int>{vantrel::kErrOverflow});
     EXPECT_EQ(basGeneral::SubBusy, 0);
     EXPECT_EQ(f.button.PicState1(), before) << "a failed rebuild keeps the pictures";
 
     f.button.resize(120, 40);
-    EXPECT_EQ(errors.numbers, std::vector<int>(2, platform::kErrOverflow));
+    EXPECT_EQ(errors.numbers, std::vector<int>(2, vantrel::kErrOverflow));
     EXPECT_EQ(basGeneral::SubBusy, 0);
 }
 
@@ -217,18 +217,18 @@ TEST(BusyFlag, IsReleasedWhenTheHostFailsDuringSetSkin)
 // not change.
 TEST(SharedStretches, OneStylesButtonsOfOneSizeShareTheirStretchedPicture)
 {
-    const platform::PicturePtr skin = makeSkin({20, 10});
-    const auto skinned = [&](QSize size, platform::ColourValue background) {
+    const vantrel::PicturePtr skin = makeSkin({20, 10});
+    const auto skinned = [&](QSize size, vantrel::ColourValue background) {
         auto f = std::make_unique<ButtonFixture>(size);
         f->button.setBackColor(background);
         f->button.SetSkin(skin, skin, skin, QStringLiteral("300,150,45,45,45,45,45,45"), 0, 0,
                           false);
         return f;
     };
-    const auto first = skinned({100, 30}, platform::kButtonFace);
-    const auto second = skinned({100, 30}, platform::kButtonFace);
-    const auto wider = skinned({140, 30}, platform::kButtonFace);
-    const auto green = skinned({100, 30}, platform::rgbValue(0, 160, 0));
+    const auto first = skinned({100, 30}, vantrel::kButtonFace);
+    const auto second = skinned({100, 30}, vantrel::kButtonFace);
+    const auto wider = skinned({140, 30}, vantrel::kButtonFace);
+    const auto green = skinned({100, 30}, vantrel::rgbValue(0, 160, 0));
     EXPECT_EQ(first->button.PicState1(), second->button.PicState1());
     EXPECT_EQ(first->button.PicState3(), second->button.PicState3());
     EXPECT_NE(first->button.PicState1(), wider->button.PicState1());
@@ -236,7 +236,7 @@ TEST(SharedStretches, OneStylesButtonsOfOneSizeShareTheirStretchedPicture)
     EXPECT_EQ(sizeOf(wider->button.PicState1()), QSize(140, 30));
     // The magenta corner spot shows the background.
     EXPECT_EQ(pixel(green->button.PicState1(), 0, 29),
-              platform::toPixel(platform::rgbValue(0, 160, 0)) & RGB_MASK);
+              vantrel::toPixel(vantrel::rgbValue(0, 160, 0)) & RGB_MASK);
     EXPECT_EQ(pixel(first->button.PicState1(), 0, 29), buttonFace());
 
     second->button.resize(60, 20);

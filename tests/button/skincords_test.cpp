@@ -48,8 +48,8 @@ TEST(ResizedSkinCordsOverflow, RaisesForANumberTooLargeToRead)
         try {
             button::resizedSkinCords(QString::fromLatin1(cords), 1500, 450);
             ADD_FAILURE() << cords << ": no error raised";
-        } catch (const platform::RuntimeError& error) {
-            EXPECT_EQ(error.number(), platform::kErrOverflow) << cords;
+        } catch (const vantrel::RuntimeError& error) {
+            EXPECT_EQ(error.number(), vantrel::kErrOverflow) << cords;
         }
     }
 }
@@ -75,8 +75,8 @@ TEST(SkinSlice, RaisesOverflowForANumberOutside32Bits)
     try {
         button::sliceForState(QStringLiteral("1500,450,75,75,1e10,75,75,75"), 2);
         FAIL() << "no error raised";
-    } catch (const platform::RuntimeError& error) {
-        EXPECT_EQ(error.number(), platform::kErrOverflow);
+    } catch (const vantrel::RuntimeError& error) {
+        EXPECT_EQ(error.number(), vantrel::kErrOverflow);
     }
     EXPECT_NO_THROW(button::sliceForState(QStringLiteral("1500,450,75,75,1e10,75,75,75"), 1));
 }
@@ -93,7 +93,7 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText)
     EXPECT_EQ(button::leadingNumber(u"inf"), 0.0);
     EXPECT_EQ(button::leadingNumber(u"0x1F"), 0.0);
     EXPECT_EQ(button::leadingNumber(u"1e-999"), 0.0);
-    EXPECT_THROW(button::leadingNumber(u"1e999"), platform::RuntimeError);
+    EXPECT_THROW(button::leadingNumber(u"1e999"), vantrel::RuntimeError);
 }
 
 } // namespace

@@ -18,8 +18,8 @@ TEST(InitProperties, GivesTheDisplayNameAndNothingElse)
     EXPECT_TRUE(f.button.Skin_Cords().isEmpty());
     EXPECT_TRUE(f.button.Enabled());
     EXPECT_FALSE(f.button.ToolbarMode());
-    EXPECT_EQ(f.button.BackColor(), platform::kButtonFace);
-    EXPECT_EQ(f.button.ForeColor(), platform::kButtonText);
+    EXPECT_EQ(f.button.BackColor(), vantrel::kButtonFace);
+    EXPECT_EQ(f.button.ForeColor(), vantrel::kButtonText);
     EXPECT_EQ(f.button.Font().family(), "Tahoma");
     EXPECT_DOUBLE_EQ(f.button.Font().pointSizeF(), 8.25);
     EXPECT_FALSE(f.button.PropertiesRead());
@@ -29,10 +29,10 @@ TEST(InitProperties, GivesTheDisplayNameAndNothingElse)
 TEST(ReadProperties, OfAnEmptySetGivesTheReadDefaults)
 {
     ButtonFixture f;
-    f.button.ReadProperties(platform::PropertyBag());
+    f.button.ReadProperties(vantrel::PropertyBag());
     EXPECT_FALSE(f.button.Enabled());   // "Enabled" reads as False
     EXPECT_EQ(f.button.ForeColor(), 0); // black, not the button text colour
-    EXPECT_EQ(f.button.BackColor(), platform::kButtonFace);
+    EXPECT_EQ(f.button.BackColor(), vantrel::kButtonFace);
     EXPECT_EQ(f.button.Caption(), "ctlButton1"); // the display name
     EXPECT_EQ(f.button.Font(), f.host.font);     // the ambient font
     EXPECT_EQ(f.button.Skin_Cords(), "0,0,0,0,0,0,0,0");
@@ -47,7 +47,7 @@ TEST(ReadProperties, OfAnEmptySetGivesTheReadDefaults)
 TEST(ReadProperties, MatchesNamesInAnyCase)
 {
     ButtonFixture f;
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     bag.writeProperty("CAPTION", QStringLiteral("Exit"));
     bag.writeProperty("forecolor", 65280);
     bag.writeProperty("EnAbLeD", -1);
@@ -62,7 +62,7 @@ TEST(ReadProperties, MatchesNamesInAnyCase)
 TEST(ReadProperties, SkipsAStepThatFailsAndGoesOn)
 {
     ButtonFixture f;
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     bag.writeProperty("theme_file_no", QStringLiteral("not a number"));
     bag.writeProperty("Enabled", QStringLiteral("maybe"));
     bag.writeProperty("theme_no", 70000); // beyond 16 bits
@@ -82,14 +82,14 @@ TEST(ReadProperties, SkipsAStepThatFailsAndGoesOn)
 TEST(WriteProperties, StoresOnlyWhatDiffersFromTheDefaults)
 {
     ButtonFixture f;
-    f.button.ReadProperties(platform::PropertyBag());
-    platform::PropertyBag bag;
+    f.button.ReadProperties(vantrel::PropertyBag());
+    vantrel::PropertyBag bag;
     f.button.WriteProperties(bag);
     // A disabled button, a caption equal to the display name, black text, the default
     // background and slice numbers, no pictures: only the font and the toolbar flag.
     EXPECT_EQ(bag.names(), QStringList({"font", "toolbarmode"}));
 
-    platform::PropertyBag again;
+    vantrel::PropertyBag again;
     f.button.ReadProperties(bag);
     f.button.WriteProperties(again);
     EXPECT_EQ(f.button.Caption(), "ctlButton1");
@@ -101,10 +101,10 @@ TEST(WriteProperties, StoresAnEnabledButtonAsMinusOne)
 {
     ButtonFixture f;
     f.button.setEnabled(true);
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     f.button.WriteProperties(bag);
     ASSERT_TRUE(bag.contains("enabled"));
-    EXPECT_EQ(platform::toInt32(bag.readProperty("Enabled")), -1);
+    EXPECT_EQ(vantrel::toInt32(bag.readProperty("Enabled")), -1);
 }
 
 // A hidden button hears of its resize only when shown; what it saves meanwhile is
@@ -112,7 +112,7 @@ TEST(WriteProperties, StoresAnEnabledButtonAsMinusOne)
 TEST(WriteProperties, OfAHiddenResizedButtonSavesPicturesAndCordsOfItsSize)
 {
     ButtonFixture f;
-    platform::PropertyBag stored;
+    vantrel::PropertyBag stored;
     for (const char* state : {"PicState1", "PicState2", "PicState3"})
         stored.writeProperty(state, QVariant::fromValue(makeSkin({100, 30})));
     stored.writeProperty("Skin_Cords", QStringLiteral("1500,450,45,45,45,45,45,45"));
@@ -120,9 +120,9 @@ TEST(WriteProperties, OfAHiddenResizedButtonSavesPicturesAndCordsOfItsSize)
     f.button.hide();
     f.button.resize(150, 40);
 
-    platform::PropertyBag saved;
+    vantrel::PropertyBag saved;
     f.button.WriteProperties(saved);
-    EXPECT_EQ(platform::toText(saved.readProperty("Skin_Cords")), "2250,600,45,45,45,45,45,45");
+    EXPECT_EQ(vantrel::toText(saved.readProperty("Skin_Cords")), "2250,600,45,45,45,45,45,45");
     for (const char* state : {"PicState1", "PicState2", "PicState3"})
         EXPECT_EQ(button::toPicture(saved.readProperty(state))->image().size(), QSize(150, 40))
             << state;
@@ -137,15 +137,15 @@ TEST(StoredSet, RoundTripKeepsEveryValue)
     f.button.setFont(font);
     f.button.setCaption(QStringLiteral("Exit"));
     f.button.setForeColor(65280);
-    f.button.setBackColor(platform::rgbValue(1, 2, 3));
+    f.button.setBackColor(vantrel::rgbValue(1, 2, 3));
     f.button.setToolbarMode(true);
     f.button.setButtonPicture(makeFilled({16, 16}, qRgb(0, 200, 0)));
-    const platform::PicturePtr normal = makeSkin({100, 30});
-    const platform::PicturePtr hover = makeSkin({100, 30}, qRgb(1, 200, 1));
-    const platform::PicturePtr pressed = makeSkin({100, 30}, qRgb(1, 1, 200));
+    const vantrel::PicturePtr normal = makeSkin({100, 30});
+    const vantrel::PicturePtr hover = makeSkin({100, 30}, qRgb(1, 200, 1));
+    const vantrel::PicturePtr pressed = makeSkin({100, 30}, qRgb(1, 1, 200));
     f.button.SetSkin(normal, hover, pressed, QStringLiteral("1500,450,75,75,75,75,15,15"), 21, 7,
                      true);
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     f.button.WriteProperties(bag);
 
     ButtonFixture g;
@@ -155,7 +155,7 @@ TEST(StoredSet, RoundTripKeepsEveryValue)
     EXPECT_TRUE(g.button.Font().bold());
     EXPECT_EQ(g.button.Caption(), "Exit");
     EXPECT_EQ(g.button.ForeColor(), 65280);
-    EXPECT_EQ(g.button.BackColor(), platform::rgbValue(1, 2, 3));
+    EXPECT_EQ(g.button.BackColor(), vantrel::rgbValue(1, 2, 3));
     EXPECT_TRUE(g.button.ToolbarMode());
     EXPECT_TRUE(g.button.Enabled());
     EXPECT_TRUE(g.button.HasPicture());
@@ -168,7 +168,7 @@ TEST(StoredSet, RoundTripKeepsEveryValue)
     EXPECT_EQ(g.button.theme_no(), 7);
     EXPECT_TRUE(g.host.reported.isEmpty());
 
-    platform::PropertyBag again;
+    vantrel::PropertyBag again;
     g.button.WriteProperties(again);
     EXPECT_EQ(again, bag);
 }
@@ -178,7 +178,7 @@ TEST(StoredSet, APictureRejectedOnceIsNotStored)
     ButtonFixture f;
     MessageRecorder messages;
     f.button.setButtonPicture(makeFilled({200, 10}, qRgb(0, 200, 0)));
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     f.button.WriteProperties(bag);
     EXPECT_FALSE(bag.contains("btnpicture"));
 }
@@ -201,7 +201,7 @@ TEST_P(LaterStretch, StoresTheSameSetAsStretchingAtOnce)
         for (int x = 3; x < 21; ++x)
             for (int y = 2; y < 10; ++y)
                 skin.setPixel(x, y, qRgb(10 * x, 20 * y, 90));
-        const platform::PicturePtr picture = platform::makePicture(skin);
+        const vantrel::PicturePtr picture = vantrel::makePicture(skin);
         f.button.SetSkin(picture, picture, picture, QStringLiteral("360,180,45,45,60,30,30,60"), 0,
                          0, true);
     };
@@ -209,7 +209,7 @@ TEST_P(LaterStretch, StoresTheSameSetAsStretchingAtOnce)
     skinned(later);
     skinned(atOnce);
     const auto askForEveryPicture = [](const ctlButton& b) {
-        for (const platform::PicturePtr& p : {b.PicState1(), b.PicState2(), b.PicState3()})
+        for (const vantrel::PicturePtr& p : {b.PicState1(), b.PicState2(), b.PicState3()})
             ASSERT_NE(p, nullptr);
     };
     for (const auto& step : GetParam().steps) {
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaterStretchCase{"one rebuild", {[](ctlButton& b) { b.ResizenSave(false); }}},
         LaterStretchCase{"a background colour that came after the rebuild",
                          {[](ctlButton& b) { b.ResizenSave(false); },
-                          [](ctlButton& b) { b.setBackColor(platform::rgbValue(0, 128, 0)); }}},
+                          [](ctlButton& b) { b.setBackColor(vantrel::rgbValue(0, 128, 0)); }}},
         LaterStretchCase{"hovered at one size, written at another",
                          {[](ctlButton& b) {
                               b.resize(140, 40);
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaterStretchCase{"a stored set read between",
                          {[](ctlButton& b) { b.ResizenSave(false); },
                           [](ctlButton& b) {
-                              platform::PropertyBag bag;
+                              vantrel::PropertyBag bag;
                               b.WriteProperties(bag);
                               b.ReadProperties(bag);
                               b.resize(90, 50);

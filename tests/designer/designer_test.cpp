@@ -54,7 +54,7 @@ template <typename Control> Control* control(QDesignerFormWindowInterface& form,
     return form.mainContainer()->findChild<Control*>(QLatin1String(name));
 }
 
-QImage pixels(const platform::PicturePtr& picture)
+QImage pixels(const vantrel::PicturePtr& picture)
 {
     return picture ? picture->image().convertToFormat(QImage::Format_RGB32) : QImage();
 }
@@ -112,8 +112,8 @@ TEST(DesignerForm, PlacedControlsComeUpWithTheirFirstTimeValues)
     EXPECT_FALSE(button->ToolbarMode());
     EXPECT_TRUE(button->Enabled());
     EXPECT_EQ(button->Font(), CaptionLabel::designFont());
-    EXPECT_EQ(button->BackColor(), platform::kButtonFace);
-    EXPECT_EQ(button->ForeColor(), platform::kButtonText);
+    EXPECT_EQ(button->BackColor(), vantrel::kButtonFace);
+    EXPECT_EQ(button->ForeColor(), vantrel::kButtonText);
 
     auto* display =
         qobject_cast<marquee::Display*>(session().place(form, "marquee::Display", "ticker"));

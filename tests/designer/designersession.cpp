@@ -112,12 +112,12 @@ CodeStyle codeStyle(int variant)
 }
 
 void installStyle(vantreldesigner::StyleInstallationRecorder& recorder,
-                  const platform::PropertyPageHost& host, const CodeStyle& style, int fileNumber,
+                  const vantrel::PropertyPageHost& host, const CodeStyle& style, int fileNumber,
                   int styleNumber)
 {
-    const platform::PicturePtr normal = platform::makePicture(style.normal);
-    const platform::PicturePtr hover = platform::makePicture(style.hover);
-    const platform::PicturePtr pressed = platform::makePicture(style.pressed);
+    const vantrel::PicturePtr normal = vantrel::makePicture(style.normal);
+    const vantrel::PicturePtr hover = vantrel::makePicture(style.hover);
+    const vantrel::PicturePtr pressed = vantrel::makePicture(style.pressed);
     recorder.begin();
     for (int index = 0; index < host.selectedControlCount(); ++index) {
         if (auto* button = qobject_cast<ctlButton*>(host.selectedControl(index)))

@@ -10,7 +10,7 @@ class QDesignerFormWindowInterface;
 class QWidget;
 class ctlButton;
 
-namespace platform {
+namespace vantrel {
 class PropertyPageHost;
 }
 namespace vantreldesigner {
@@ -56,7 +56,7 @@ CodeStyle codeStyle(int variant);
 // What the property page does when a style's preview is pressed: SetSkin on every
 // selected button, announced to the recorder before and after.
 void installStyle(vantreldesigner::StyleInstallationRecorder& recorder,
-                  const platform::PropertyPageHost& host, const CodeStyle& style, int fileNumber,
+                  const vantrel::PropertyPageHost& host, const CodeStyle& style, int fileNumber,
                   int styleNumber);
 
 } // namespace designertest

@@ -72,7 +72,7 @@ cat > "$work/themes.cpp" <<'PROGRAM'
 #include <QApplication>
 #include <QLineEdit>
 #include <cstdio>
-struct NoSelection : platform::PropertyPageHost {
+struct NoSelection : vantrel::PropertyPageHost {
     int selectedControlCount() const override { return 0; }
     QObject* selectedControl(int) const override { return nullptr; }
     void setPageCaption(const QString&) override {}

@@ -314,11 +314,11 @@ TEST_F(DisplayTest, CharactersRefusesWhatIsNoCellCount)
         const char* text;
         int error;
     };
-    for (const Case c : {Case{"abc", platform::kErrTypeMismatch},
-                         {"", platform::kErrTypeMismatch},
-                         {"40000", platform::kErrOverflow},
-                         {"137", platform::kErrOverflow},
-                         {"-1", platform::kErrInvalidPropertyValue}}) {
+    for (const Case c : {Case{"abc", vantrel::kErrTypeMismatch},
+                         {"", vantrel::kErrTypeMismatch},
+                         {"40000", vantrel::kErrOverflow},
+                         {"137", vantrel::kErrOverflow},
+                         {"-1", vantrel::kErrInvalidPropertyValue}}) {
         EXPECT_EQ(raisedErrorOf(display, [&] { display.setCharacters(c.text); }), c.error)
             << c.text;
         EXPECT_EQ(marquee::cellCount(display), 26) << c.text;
@@ -385,7 +385,7 @@ TEST_F(DisplayTest, NegativeRateWhileNotScrollingIsRefusedByTheTimer)
     display.setScrollRate(150);
     changes.clear();
     EXPECT_EQ(raisedErrorOf(display, [&] { display.setScrollRate(-1); }),
-              platform::kErrInvalidPropertyValue);
+              vantrel::kErrInvalidPropertyValue);
     EXPECT_EQ(display.ScrollRate(), 150);
     EXPECT_TRUE(changes.isEmpty());
     display.setScroll(true);
@@ -412,7 +412,7 @@ TEST_F(DisplayTest, SavingKeepsOnlyTheCellsAndTheColour)
     display.setCaption("Credits line");
     display.setScrollRate(150);
     display.setScroll(true);
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     display.WriteProperties(bag);
     EXPECT_EQ(bag.names(), QStringList({"characters", "color", "caption", "scrollrate", "scroll"}));
     EXPECT_EQ(bag.readProperty("Characters"), QVariant::fromValue(qint16(26)));
@@ -437,7 +437,7 @@ TEST(Display, DefaultCellsAndColourAreNotStored)
 {
     Display display;
     display.InitProperties();
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     display.WriteProperties(bag);
     EXPECT_EQ(bag.names(), QStringList({"caption", "scrollrate", "scroll"}));
 }
@@ -445,7 +445,7 @@ TEST(Display, DefaultCellsAndColourAreNotStored)
 TEST(Display, ReadingAnEmptySetGivesTheReadDefaults)
 {
     Display display;
-    display.ReadProperties(platform::PropertyBag());
+    display.ReadProperties(vantrel::PropertyBag());
     EXPECT_EQ(marquee::cellCount(display), 10);
     EXPECT_EQ(display.Color(), 255);
     EXPECT_EQ(display.Caption(), "Display");
@@ -456,7 +456,7 @@ TEST(Display, ReadingAnEmptySetGivesTheReadDefaults)
 
 TEST(Display, StoredRateAndStateReachTheTimerUnadjusted)
 {
-    platform::PropertyBag bag;
+    vantrel::PropertyBag bag;
     bag.writeProperty("scrollrate", QVariant::fromValue(qint16(0)));
     bag.writeProperty("SCROLL", QVariant::fromValue(qint16(-1)));
     Display display;
@@ -480,20 +480,20 @@ TEST(Display, ReadingSkipsAnUnreadableValueAndAppliesTheRest)
     };
     const QRgb yellow = qRgb(255, 255, 0);
     const Case cases[] = {
-        {"Characters", QString("many"), 8, 65535, "Credits", 150, platform::kErrTypeMismatch},
+        {"Characters", QString("many"), 8, 65535, "Credits", 150, vantrel::kErrTypeMismatch},
         {"Characters", QVariant::fromValue(qint16(200)), 8, 65535, "Credits", 150,
-         platform::kErrInvalidPropertyValue},
+         vantrel::kErrInvalidPropertyValue},
         {"Characters", QVariant::fromValue(qint32(70000)), 8, 65535, "Credits", 150,
-         platform::kErrOverflow},
-        {"Color", QVariant(QFont("Tahoma")), 5, 255, "Credits", 150, platform::kErrTypeMismatch},
-        {"Caption", QVariant::fromValue(platform::PicturePtr()), 5, 65535, "Display", 150,
-         platform::kErrTypeMismatch},
+         vantrel::kErrOverflow},
+        {"Color", QVariant(QFont("Tahoma")), 5, 255, "Credits", 150, vantrel::kErrTypeMismatch},
+        {"Caption", QVariant::fromValue(vantrel::PicturePtr()), 5, 65535, "Display", 150,
+         vantrel::kErrTypeMismatch},
         {"ScrollRate", QVariant::fromValue(qint16(-1)), 5, 65535, "Credits", 0,
-         platform::kErrInvalidPropertyValue},
+         vantrel::kErrInvalidPropertyValue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::PropertyBag bag;
+        vantrel::PropertyBag bag;
         bag.writeProperty("Characters", QVariant::fromValue(qint16(5)));
         bag.writeProperty("Color", QVariant::fromValue(qint32(65535)));
         bag.writeProperty("Caption", QString("Credits"));
@@ -531,7 +531,7 @@ TEST(Display, RecolouringLeavesTheProgramFolderAlone)
     Display display;
     display.setCharacters("3");
     display.setColor(65535);
-    display.ReadProperties(platform::PropertyBag());
+    display.ReadProperties(vantrel::PropertyBag());
 
     ASSERT_TRUE(keep.open(QIODevice::ReadOnly));
     EXPECT_EQ(keep.readAll(), "the user's own file");
@@ -547,7 +547,7 @@ TEST(Display, ASavedDisplayReadsBackThroughTheFormFile)
 {
     Display saved;
     saved.setCharacters("26");
-    saved.setColor(platform::rgbValue(0, 255, 0));
+    saved.setColor(vantrel::rgbValue(0, 255, 0));
     platform::StoredControl control;
     control.className = "Display";
     control.name = "Display1";

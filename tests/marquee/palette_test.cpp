@@ -14,7 +14,7 @@ TEST(SplitColor, TakesTheLowBytesOfTheFloorQuotients)
     for (const Case c : {Case{255, 255, 0, 0},
                          {65535, 255, 255, 0},
                          {16711680, 0, 0, 255},
-                         {platform::rgbValue(120, 60, 0), 120, 60, 0},
+                         {vantrel::rgbValue(120, 60, 0), 120, 60, 0},
                          {std::int32_t(0x8000000F), 15, 0, 0},
                          {-1, 255, 255, 255},
                          {std::int32_t(0x80FF7F01), 1, 127, 255}}) {
@@ -45,7 +45,7 @@ TEST(Recolouring, LitIsTheColourAndUnlitIs155LowerPerComponent)
         {"red", 255, qRgb(255, 0, 0), qRgb(100, 0, 0)},
         {"yellow", 65535, qRgb(255, 255, 0), qRgb(100, 100, 0)},
         {"white", 16777215, qRgb(255, 255, 255), qRgb(100, 100, 100)},
-        {"brown, all below 155", platform::rgbValue(120, 60, 0), qRgb(120, 60, 0), qRgb(0, 0, 0)},
+        {"brown, all below 155", vantrel::rgbValue(120, 60, 0), qRgb(120, 60, 0), qRgb(0, 0, 0)},
         {"black", 0, qRgb(0, 0, 0), qRgb(0, 0, 0)},
         {"a system colour", -2147483633, qRgb(15, 0, 0), qRgb(0, 0, 0)},
     };

@@ -24,10 +24,10 @@ TYPED_TEST(StoredSetText, ThatHoldsNoSetIsRefusedAsAnInvalidPropertyValue)
 
         control.setProperty("StoredSet", QByteArray(text));
 
-        EXPECT_EQ(raised.numbers(), std::vector<int>{platform::kErrInvalidPropertyValue});
+        EXPECT_EQ(raised.numbers(), std::vector<int>{vantrel::kErrInvalidPropertyValue});
         EXPECT_EQ(control.StoredSet(), before);
     }
-    EXPECT_EQ(platform::describeError(platform::kErrInvalidPropertyValue),
+    EXPECT_EQ(vantrel::describeError(vantrel::kErrInvalidPropertyValue),
               QStringLiteral("Invalid property value"));
 }
 

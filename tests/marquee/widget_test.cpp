@@ -84,21 +84,21 @@ TEST(DisplayWidget, AValueRefusedFromASlotInsideTheEventLoopIsReportedAndChanges
                               [&display](int n) { display.setCharacters(QString::number(n)); });
              spin.setValue(150);
          },
-         platform::kErrOverflow},
+         vantrel::kErrOverflow},
         {"Characters of no number",
          [](Display& display) { display.setProperty("Characters", QStringLiteral("many")); },
-         platform::kErrTypeMismatch},
+         vantrel::kErrTypeMismatch},
         {"a negative ScrollRate while not scrolling",
          [](Display& display) { display.setProperty("ScrollRate", -1); },
-         platform::kErrInvalidPropertyValue},
+         vantrel::kErrInvalidPropertyValue},
         {"a ScrollRate beyond 16 bits",
          [](Display& display) { display.setProperty("ScrollRate", 40000); },
-         platform::kErrOverflow},
+         vantrel::kErrOverflow},
         {"an invalid ledColor", [](Display& display) { display.setProperty("ledColor", QColor()); },
-         platform::kErrInvalidPropertyValue},
+         vantrel::kErrInvalidPropertyValue},
         {"a StoredSet that is no stored set",
          [](Display& display) { display.setProperty("StoredSet", QByteArray("garbage")); },
-         platform::kErrInvalidPropertyValue},
+         vantrel::kErrInvalidPropertyValue},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.what);
@@ -285,7 +285,7 @@ TEST(DisplayWidget, TheQColorPropertyLightsTheLedsInThatColour)
     display.setCaption(QStringLiteral("8"));
     ASSERT_TRUE(display.setProperty("ledColor", QColor(30, 200, 170)));
 
-    EXPECT_EQ(display.Color(), platform::rgbValue(30, 200, 170));
+    EXPECT_EQ(display.Color(), vantrel::rgbValue(30, 200, 170));
     EXPECT_EQ(display.ledColor(), QColor(30, 200, 170));
     const QImage drawn = display.grab().toImage();
     // The top row of "8" lights dot columns 1 to 3 and leaves 0 and 4 unlit.
@@ -294,7 +294,7 @@ TEST(DisplayWidget, TheQColorPropertyLightsTheLedsInThatColour)
     EXPECT_EQ(QColor(drawn.pixel(lit)), QColor(30, 200, 170));
     EXPECT_EQ(QColor(drawn.pixel(unlit)), QColor(0, 45, 15));
 
-    display.setColor(platform::rgbValue(255, 255, 0));
+    display.setColor(vantrel::rgbValue(255, 255, 0));
     EXPECT_EQ(display.ledColor(), QColor(255, 255, 0));
 }
 

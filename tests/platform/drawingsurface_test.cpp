@@ -14,13 +14,13 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
 // One-pixel checks: the finest detail a bitmap can have.
-platform::PicturePtr checkerPicture(QSize size)
+vantrel::PicturePtr checkerPicture(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
             image.setPixel(x, y, (x + y) % 2 ? kBlack : kWhite);
-    return platform::makePicture(image);
+    return vantrel::makePicture(image);
 }
 
 QImage keyedMark()
@@ -37,12 +37,12 @@ void drawFace(DrawingSurface& surface, bool withCaption)
 {
     surface.setSize(QSize(81, 33));
     surface.setPicture(checkerPicture(QSize(60, 33)));
-    surface.setForeColour(platform::rgbValue(128, 128, 128));
+    surface.setForeColour(vantrel::rgbValue(128, 128, 128));
     surface.line({0, 450}, {1215, 450});
     surface.copyKeyed(keyedMark(), QSize(6, 6), QPoint(70, 4), qRgb(255, 0, 255));
     if (!withCaption)
         return;
-    surface.setForeColour(platform::rgbValue(0, 0, 255));
+    surface.setForeColour(vantrel::rgbValue(0, 0, 255));
     surface.setFont(QFont(QStringLiteral("DejaVu Sans"), 10, QFont::Bold));
     surface.setCurrentPosition({150, 60});
     surface.print(QStringLiteral("Exit"));

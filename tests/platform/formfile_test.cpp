@@ -20,9 +20,9 @@ QVariant int32(int v)
 {
     return QVariant::fromValue(static_cast<qint32>(v));
 }
-QVariant picture(const platform::Picture& p)
+QVariant picture(const vantrel::Picture& p)
 {
-    return QVariant::fromValue(std::make_shared<platform::Picture>(p));
+    return QVariant::fromValue(std::make_shared<vantrel::Picture>(p));
 }
 
 QImage noisyImage(int width, int height)
@@ -66,11 +66,11 @@ StoredForm sampleForm()
     button.properties.writeProperty("Caption", QString::fromUtf8("E\"x\\it\n\u00e9\u20ac"));
     button.properties.writeProperty("ToolbarMode", QVariant(false));
     button.properties.writeProperty("PicState1",
-                                    QVariant::fromValue(platform::makePicture(noisyImage(81, 33))));
-    button.properties.writeProperty("PicState2", picture(platform::Picture()));
+                                    QVariant::fromValue(vantrel::makePicture(noisyImage(81, 33))));
+    button.properties.writeProperty("PicState2", picture(vantrel::Picture()));
     button.properties.writeProperty(
-        "PicState3", picture(platform::Picture::nonBitmap(platform::PictureType::Icon, 847, 846)));
-    button.properties.writeProperty("BtnPicture", QVariant::fromValue(platform::PicturePtr()));
+        "PicState3", picture(vantrel::Picture::nonBitmap(vantrel::PictureType::Icon, 847, 846)));
+    button.properties.writeProperty("BtnPicture", QVariant::fromValue(vantrel::PicturePtr()));
 
     StoredControl display;
     display.className = "Display";
@@ -122,7 +122,7 @@ TEST(FormFile, TextIsReadableLineByLine)
 {
     StoredForm form = sampleForm();
     form.controls[0].properties.writeProperty(
-        "PicState1", QVariant::fromValue(platform::makePicture(noisyImage(128, 128))));
+        "PicState1", QVariant::fromValue(vantrel::makePicture(noisyImage(128, 128))));
     const QByteArray text = platform::formToText(form);
     for (const QByteArray& line : text.split('\n'))
         EXPECT_LE(line.size(), 100) << line.toStdString();
@@ -186,11 +186,11 @@ TEST(FormFile, MissingAndUnwritableFilesRaiseTheirErrors)
 {
     QTemporaryDir dir;
     EXPECT_EQ(errorNumberOf([&] { platform::loadFormFile(dir.filePath("none.vform")); }),
-              platform::kErrFileNotFound);
+              vantrel::kErrFileNotFound);
     EXPECT_EQ(errorNumberOf([&] {
                   platform::saveFormFile(dir.filePath("no/such/folder/f.vform"), sampleForm());
               }),
-              platform::kErrPathFileAccess);
+              vantrel::kErrPathFileAccess);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 namespace {
 
-using platform::Picture;
-using platform::PictureType;
+using vantrel::Picture;
+using vantrel::PictureType;
 
 TEST(Picture, EmptyPictureHasNoHandleAndNoSize)
 {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using platform::PropertyBag;
+using vantrel::PropertyBag;
 
 QVariant int16(int v)
 {
@@ -87,7 +87,7 @@ TEST(PropertyBag, RewritingTheDefaultOrNothingRemovesAnEarlierValue)
 {
     PropertyBag bag;
     bag.writeProperty("Enabled", int32(-1), text("0"));
-    bag.writeProperty("BtnPicture", QVariant::fromValue(platform::makePicture(QImage())));
+    bag.writeProperty("BtnPicture", QVariant::fromValue(vantrel::makePicture(QImage())));
     bag.writeProperty("enabled", int32(0), text("0"));
     bag.writeProperty("btnpicture", QVariant());
     EXPECT_TRUE(bag.names().isEmpty());
@@ -97,9 +97,9 @@ TEST(PropertyBag, RefusesValuesItCannotStore)
 {
     PropertyBag bag;
     EXPECT_EQ(errorNumberOf([&] { bag.writeProperty("Ratio", QVariant(0.5)); }),
-              platform::kErrTypeMismatch);
+              vantrel::kErrTypeMismatch);
     EXPECT_EQ(errorNumberOf([&] { bag.writeProperty("Count", QVariant(qint64(1))); }),
-              platform::kErrTypeMismatch);
+              vantrel::kErrTypeMismatch);
     EXPECT_FALSE(bag.contains("Ratio"));
 }
 
@@ -112,14 +112,14 @@ TEST(PropertyBag, EqualityIgnoresOrderButNotTypeOrPixels)
 
     PropertyBag a;
     a.writeProperty("Caption", text("Exit"));
-    a.writeProperty("PicState1", QVariant::fromValue(platform::makePicture(red)));
+    a.writeProperty("PicState1", QVariant::fromValue(vantrel::makePicture(red)));
     PropertyBag b;
-    b.writeProperty("picstate1", QVariant::fromValue(platform::makePicture(red)));
+    b.writeProperty("picstate1", QVariant::fromValue(vantrel::makePicture(red)));
     b.writeProperty("caption", text("Exit"));
     EXPECT_TRUE(a == b);
 
     PropertyBag otherPixels = b;
-    otherPixels.writeProperty("PicState1", QVariant::fromValue(platform::makePicture(blue)));
+    otherPixels.writeProperty("PicState1", QVariant::fromValue(vantrel::makePicture(blue)));
     EXPECT_FALSE(a == otherPixels);
 
     PropertyBag numbers;
@@ -143,31 +143,31 @@ TEST(StoredValueConversion, ConvertsNumbersAndNumericTexts)
         {QVariant(true), -1, 0},
         {int32(-32768), -32768, 0},
         {text("True"), -1, 0},
-        {int32(32768), 0, platform::kErrOverflow},
-        {text("32767.5"), 0, platform::kErrOverflow},
-        {text("abc"), 0, platform::kErrTypeMismatch},
-        {text(""), 0, platform::kErrTypeMismatch},
-        {QVariant(QFont("Tahoma")), 0, platform::kErrTypeMismatch},
-        {QVariant(), 0, platform::kErrTypeMismatch},
+        {int32(32768), 0, vantrel::kErrOverflow},
+        {text("32767.5"), 0, vantrel::kErrOverflow},
+        {text("abc"), 0, vantrel::kErrTypeMismatch},
+        {text(""), 0, vantrel::kErrTypeMismatch},
+        {QVariant(QFont("Tahoma")), 0, vantrel::kErrTypeMismatch},
+        {QVariant(), 0, vantrel::kErrTypeMismatch},
     };
     for (const Case& c : int16Cases) {
         int result = 0;
-        const int error = errorNumberOf([&] { result = platform::toInt16(c.value); });
+        const int error = errorNumberOf([&] { result = vantrel::toInt16(c.value); });
         EXPECT_EQ(error, c.error) << c.value.toString().toStdString();
         EXPECT_EQ(result, c.expected) << c.value.toString().toStdString();
     }
-    EXPECT_EQ(platform::toInt32(text("-2147483633")), int(0x8000000F));
-    EXPECT_EQ(errorNumberOf([] { platform::toInt32(text("2147483648")); }), platform::kErrOverflow);
+    EXPECT_EQ(vantrel::toInt32(text("-2147483633")), int(0x8000000F));
+    EXPECT_EQ(errorNumberOf([] { vantrel::toInt32(text("2147483648")); }), vantrel::kErrOverflow);
 }
 
 TEST(StoredValueConversion, NonZeroIsTrue)
 {
-    EXPECT_FALSE(platform::toBoolean(text("0")));
-    EXPECT_FALSE(platform::toBoolean(QVariant(false)));
-    EXPECT_TRUE(platform::toBoolean(int16(-1)));
-    EXPECT_TRUE(platform::toBoolean(int32(2)));
-    EXPECT_TRUE(platform::toBoolean(text("true")));
-    EXPECT_EQ(errorNumberOf([] { platform::toBoolean(text("yes")); }), platform::kErrTypeMismatch);
+    EXPECT_FALSE(vantrel::toBoolean(text("0")));
+    EXPECT_FALSE(vantrel::toBoolean(QVariant(false)));
+    EXPECT_TRUE(vantrel::toBoolean(int16(-1)));
+    EXPECT_TRUE(vantrel::toBoolean(int32(2)));
+    EXPECT_TRUE(vantrel::toBoolean(text("true")));
+    EXPECT_EQ(errorNumberOf([] { vantrel::toBoolean(text("yes")); }), vantrel::kErrTypeMismatch);
 }
 
 } // namespace
@@ -176,14 +176,14 @@ namespace {
 
 TEST(StoredValueConversion, TextOfNumbersBooleansAndTexts)
 {
-    EXPECT_EQ(platform::toText(QVariant(QStringLiteral("Display"))), "Display");
-    EXPECT_EQ(platform::toText(QVariant::fromValue(qint16(26))), "26");
-    EXPECT_EQ(platform::toText(QVariant(true)), "True");
+    EXPECT_EQ(vantrel::toText(QVariant(QStringLiteral("Display"))), "Display");
+    EXPECT_EQ(vantrel::toText(QVariant::fromValue(qint16(26))), "26");
+    EXPECT_EQ(vantrel::toText(QVariant(true)), "True");
     try {
-        platform::toText(QVariant(QFont("Tahoma")));
+        vantrel::toText(QVariant(QFont("Tahoma")));
         ADD_FAILURE() << "a font has no text";
-    } catch (const platform::RuntimeError& e) {
-        EXPECT_EQ(e.number(), platform::kErrTypeMismatch);
+    } catch (const vantrel::RuntimeError& e) {
+        EXPECT_EQ(e.number(), vantrel::kErrTypeMismatch);
     }
 }
 

@@ -57,8 +57,8 @@ TEST(Timer, IntervalOutsideSixteenBitsUnsignedIsRefused)
         try {
             timer.setInterval(bad);
             ADD_FAILURE() << bad << " accepted";
-        } catch (const platform::RuntimeError& e) {
-            EXPECT_EQ(e.number(), platform::kErrInvalidPropertyValue);
+        } catch (const vantrel::RuntimeError& e) {
+            EXPECT_EQ(e.number(), vantrel::kErrInvalidPropertyValue);
         }
         EXPECT_EQ(timer.interval(), 150);
     }

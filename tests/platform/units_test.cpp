@@ -40,8 +40,8 @@ TEST(Himetric, OverflowOfTheThirtyTwoBitProductIsError6)
     try {
         platform::twipsFromHimetric(std::numeric_limits<std::int32_t>::max() / 500);
         FAIL() << "expected an overflow";
-    } catch (const platform::RuntimeError& e) {
-        EXPECT_EQ(e.number(), platform::kErrOverflow);
+    } catch (const vantrel::RuntimeError& e) {
+        EXPECT_EQ(e.number(), vantrel::kErrOverflow);
     }
 }
 

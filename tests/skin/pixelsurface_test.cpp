@@ -8,10 +8,10 @@
 namespace {
 
 using namespace skintest;
-using platform::ColourValue;
+using vantrel::ColourValue;
 using platform::PixelRect;
 using platform::PixelSurface;
-using platform::rgbValue;
+using vantrel::rgbValue;
 
 TEST(PixelSurfaceTest, ReadsFailOutsideTheBitmapOrWithoutOne)
 {
@@ -84,7 +84,7 @@ TEST(TransparentCopyTest, EmptyRectanglesDrawNothing)
 TEST(TransparentCopyTest, ScalesByNearestNeighbourAndLeavesTheKeyOut)
 {
     QImage source = patternedSkin(2, 2);
-    source.setPixel(1, 1, platform::toPixel(kMagenta));
+    source.setPixel(1, 1, vantrel::toPixel(kMagenta));
     QImage destination = filled(5, 5, kBehind);
     platform::transparentCopy(destination, {1, 1, 4, 4}, source, {0, 0, 2, 2}, kMagenta);
     EXPECT_EQ(at(destination, 0, 0), kBehind);

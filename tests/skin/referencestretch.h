@@ -20,7 +20,7 @@ struct Channels {
 
 // Red, green and blue of a colour value; a failed read (−1) gives red −1, green 0
 // and blue 0, since the remainder keeps the dividend's sign.
-inline Channels splitChannels(platform::ColourValue c)
+inline Channels splitChannels(vantrel::ColourValue c)
 {
     return {c % 256, (c / 256) % 256, (c / 65536) % 256};
 }
@@ -49,9 +49,9 @@ inline int cellStart(int i, int sourceLength, int destinationLength)
 }
 
 // A channel below 0 (beside a read outside the bitmap) is written as 0.
-inline platform::ColourValue blendedColour(int red, int green, int blue)
+inline vantrel::ColourValue blendedColour(int red, int green, int blue)
 {
-    return platform::rgbValue(std::max(red, 0), std::max(green, 0), std::max(blue, 0));
+    return vantrel::rgbValue(std::max(red, 0), std::max(green, 0), std::max(blue, 0));
 }
 
 inline void referenceSmoothStretch(const platform::PixelSurface& source, int xS, int yS, int wS,

@@ -9,35 +9,35 @@
 namespace skintest {
 
 // The main window's skins start with this grey, which is no key candidate.
-inline constexpr platform::ColourValue kPlainCorner = platform::rgbValue(98, 98, 98);
-inline constexpr platform::ColourValue kMagenta = platform::rgbValue(255, 0, 255);
-inline constexpr platform::ColourValue kWhite = platform::rgbValue(255, 255, 255);
-inline constexpr platform::ColourValue kBlack = 0;
+inline constexpr vantrel::ColourValue kPlainCorner = vantrel::rgbValue(98, 98, 98);
+inline constexpr vantrel::ColourValue kMagenta = vantrel::rgbValue(255, 0, 255);
+inline constexpr vantrel::ColourValue kWhite = vantrel::rgbValue(255, 255, 255);
+inline constexpr vantrel::ColourValue kBlack = 0;
 // What a target shows before drawing, so that show-through is visible.
-inline constexpr platform::ColourValue kBehind = platform::rgbValue(1, 2, 3);
+inline constexpr vantrel::ColourValue kBehind = vantrel::rgbValue(1, 2, 3);
 
 // A skin whose pixels all differ from their neighbours and from every key candidate
 // but the top-left one, which is topLeft.
-inline QImage patternedSkin(int width, int height, platform::ColourValue topLeft = kPlainCorner)
+inline QImage patternedSkin(int width, int height, vantrel::ColourValue topLeft = kPlainCorner)
 {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgb(20 + (x * 7) % 200, 20 + (y * 9) % 200, 20 + (x * y) % 200));
-    image.setPixel(0, 0, platform::toPixel(topLeft));
+    image.setPixel(0, 0, vantrel::toPixel(topLeft));
     return image;
 }
 
-inline QImage filled(int width, int height, platform::ColourValue colour)
+inline QImage filled(int width, int height, vantrel::ColourValue colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(platform::toPixel(colour));
+    image.fill(vantrel::toPixel(colour));
     return image;
 }
 
-inline platform::ColourValue at(const QImage& image, int x, int y)
+inline vantrel::ColourValue at(const QImage& image, int x, int y)
 {
-    return platform::fromPixel(image.pixel(x, y));
+    return vantrel::fromPixel(image.pixel(x, y));
 }
 
 } // namespace skintest

@@ -15,10 +15,10 @@
 namespace {
 
 using namespace skintest;
-using platform::ColourValue;
+using vantrel::ColourValue;
 using platform::PixelRect;
 using platform::PixelSurface;
-using platform::rgbValue;
+using vantrel::rgbValue;
 
 class SmoothStretchTest : public ::testing::Test {
 protected:
@@ -32,7 +32,7 @@ QImage imageOf(const QList<QList<ColourValue>>& rows)
     QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, platform::toPixel(rows[y][x]));
+            image.setPixel(x, y, vantrel::toPixel(rows[y][x]));
     return image;
 }
 
@@ -194,8 +194,8 @@ TEST_F(SmoothStretchTest, SmoothPieceBeyondSixteenBitsRaisesOverflow)
         try {
             basGeneral::StretchPiece(destination, to, source, {0, 0, 1, 1}, kMagenta, true);
             ADD_FAILURE() << to.x << "," << to.y << " " << to.width;
-        } catch (const platform::RuntimeError& e) {
-            EXPECT_EQ(e.number(), platform::kErrOverflow);
+        } catch (const vantrel::RuntimeError& e) {
+            EXPECT_EQ(e.number(), vantrel::kErrOverflow);
         }
         // Fast mode takes the same values in 32 bits.
         EXPECT_NO_THROW(

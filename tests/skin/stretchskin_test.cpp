@@ -13,8 +13,8 @@
 namespace {
 
 using namespace skintest;
-using platform::ColourValue;
-using platform::kButtonFace;
+using vantrel::ColourValue;
+using vantrel::kButtonFace;
 
 // The caller's variables, which the stretch may adjust.
 struct Request {
@@ -40,7 +40,7 @@ protected:
     }
 
     // Renders onto a target of targetWidth × targetHeight pixels showing kBehind.
-    QImage render(const platform::PicturePtr& skin, Request& r, int targetWidth, int targetHeight)
+    QImage render(const vantrel::PicturePtr& skin, Request& r, int targetWidth, int targetHeight)
     {
         QImage target = filled(targetWidth, targetHeight, kBehind);
         basGeneral::StretchSkin(skin, target, r.cornerWidth, r.cornerHeight, r.width, r.height,
@@ -61,7 +61,7 @@ TEST_F(StretchSkinTest, SkinAtItsOwnSizeComesOutIdenticalInBothModes)
     for (bool smooth : {true, false}) {
         Request r;
         r.smooth = smooth;
-        const QImage face = render(platform::makePicture(buttonSkin()), r, 129, 25);
+        const QImage face = render(vantrel::makePicture(buttonSkin()), r, 129, 25);
         EXPECT_EQ(face, buttonSkin()) << "smooth " << smooth;
         EXPECT_EQ(r.cornerWidth, 75);
         EXPECT_EQ(r.cornerHeight, 75);
@@ -88,7 +88,7 @@ TEST_F(StretchSkinTest, PiecesLandWhereTheLayoutPutsThem)
     };
     for (bool smooth : {true, false}) {
         Request r{75, 75, 3000, 600, smooth, kButtonFace};
-        const QImage face = render(platform::makePicture(buttonSkin()), r, 200, 40);
+        const QImage face = render(vantrel::makePicture(buttonSkin()), r, 200, 40);
         for (const Landing& l : landings)
             EXPECT_EQ(at(face, l.targetX, l.targetY), at(buttonSkin(), l.skinX, l.skinY))
                 << "smooth " << smooth << " at " << l.targetX << "," << l.targetY;
@@ -98,7 +98,7 @@ TEST_F(StretchSkinTest, PiecesLandWhereTheLayoutPutsThem)
 TEST_F(StretchSkinTest, FastModeScalesTheBandsByNearestNeighbour)
 {
     Request r{75, 75, 3000, 600, false, kButtonFace};
-    const QImage face = render(platform::makePicture(buttonSkin()), r, 200, 40);
+    const QImage face = render(vantrel::makePicture(buttonSkin()), r, 200, 40);
     // The top edge's 190 columns sample its 119: the last one samples column 118.
     EXPECT_EQ(at(face, 194, 2), at(buttonSkin(), 5 + 118, 2));
     // The left edge's 30 rows sample its 15, two rows each.
@@ -107,10 +107,10 @@ TEST_F(StretchSkinTest, FastModeScalesTheBandsByNearestNeighbour)
 }
 
 // A picture without pixels of the given HIMETRIC size: enough for the corner arithmetic.
-platform::PicturePtr iconOfSize(std::int32_t himetricWidth, std::int32_t himetricHeight)
+vantrel::PicturePtr iconOfSize(std::int32_t himetricWidth, std::int32_t himetricHeight)
 {
-    return std::make_shared<platform::Picture>(
-        platform::Picture::nonBitmap(platform::PictureType::Icon, himetricWidth, himetricHeight));
+    return std::make_shared<vantrel::Picture>(
+        vantrel::Picture::nonBitmap(vantrel::PictureType::Icon, himetricWidth, himetricHeight));
 }
 
 // HIMETRIC sizes and the twips they come to.
@@ -151,14 +151,14 @@ TEST_F(StretchSkinTest, ReducedCornerConvertsToItsOwnPixels)
     // corners, so the face at the skin's own size is the skin again.
     const QImage skin = patternedSkin(20, 20);
     Request r{150, 150, 300, 300, true, kButtonFace};
-    EXPECT_EQ(render(platform::makePicture(skin), r, 20, 20), skin);
+    EXPECT_EQ(render(vantrel::makePicture(skin), r, 20, 20), skin);
 }
 
 TEST_F(StretchSkinTest, TargetNarrowerThanItsCornersDrawsTheRightCornersOverTheLeft)
 {
     // W = 100 twips is 7 pixels: left corners at x = 0..4, right corners at 2..6.
     Request r{75, 75, 100, 375, false, kButtonFace};
-    const QImage face = render(platform::makePicture(buttonSkin()), r, 7, 25);
+    const QImage face = render(vantrel::makePicture(buttonSkin()), r, 7, 25);
     EXPECT_EQ(at(face, 0, 0), at(buttonSkin(), 0, 0));
     EXPECT_EQ(at(face, 1, 0), at(buttonSkin(), 1, 0));
     for (int x = 2; x < 7; ++x)
@@ -182,7 +182,7 @@ TEST_F(StretchSkinTest, TargetWithoutUsableSizeDrawsNothing)
     for (bool smooth : {true, false}) {
         for (const EmptyTargetCase& c : cases) {
             Request r{75, 75, c.width, c.height, smooth, kButtonFace};
-            const QImage face = render(platform::makePicture(buttonSkin()), r, 129, 25);
+            const QImage face = render(vantrel::makePicture(buttonSkin()), r, 129, 25);
             EXPECT_EQ(face, filled(129, 25, kBehind)) << c.name;
             EXPECT_EQ(r.width, c.expectedWidth) << c.name;
             EXPECT_EQ(r.height, c.expectedHeight) << c.name;
@@ -191,7 +191,7 @@ TEST_F(StretchSkinTest, TargetWithoutUsableSizeDrawsNothing)
     // A face far beyond any screen gets no work surface; in fast mode, whose pieces
     // are not limited to 16 bits, that simply draws nothing.
     Request huge{75, 75, 2000000000, 375, false, kButtonFace};
-    EXPECT_EQ(render(platform::makePicture(buttonSkin()), huge, 129, 25), filled(129, 25, kBehind));
+    EXPECT_EQ(render(vantrel::makePicture(buttonSkin()), huge, 129, 25), filled(129, 25, kBehind));
 }
 
 // Without a source the nine pieces draw nothing and the prepared work surface
@@ -208,7 +208,7 @@ TEST_F(StretchSkinTest, WorkSurfaceIsWhiteUnlessBlackOrTooSmallToFill)
     const auto icon = iconOfSize(kHimetric1935, kHimetric300);
     const WorkSurfaceCase cases[] = {
         {"button face", 300, 300, kButtonFace, kWhite},
-        {"a plain colour", 300, 300, platform::rgbValue(10, 20, 30), kWhite},
+        {"a plain colour", 300, 300, vantrel::rgbValue(10, 20, 30), kWhite},
         {"black", 300, 300, kBlack, kBlack},
         {"one pixel wide", 15, 300, kButtonFace, kBlack},
         {"one pixel high", 300, 15, kButtonFace, kBlack},
@@ -230,13 +230,13 @@ TEST_F(StretchSkinTest, FastModeTurnsKeyColouredPixelsWhite)
     struct KeyCase {
         ColourValue key;
         ColourValue expected;
-    } const cases[] = {{platform::rgbValue(255, 149, 255), kWhite}, {kWhite, kBehind}};
+    } const cases[] = {{vantrel::rgbValue(255, 149, 255), kWhite}, {kWhite, kBehind}};
     for (const KeyCase& c : cases) {
         QImage skin = buttonSkin();
-        skin.setPixel(0, 0, platform::toPixel(c.key));
-        skin.setPixel(60, 12, platform::toPixel(c.key));
+        skin.setPixel(0, 0, vantrel::toPixel(c.key));
+        skin.setPixel(60, 12, vantrel::toPixel(c.key));
         Request r{75, 75, 1935, 375, false, kButtonFace};
-        const QImage face = render(platform::makePicture(skin), r, 129, 25);
+        const QImage face = render(vantrel::makePicture(skin), r, 129, 25);
         EXPECT_EQ(at(face, 0, 0), c.expected);
         EXPECT_EQ(at(face, 60, 12), c.expected);
         EXPECT_EQ(at(face, 61, 12), at(skin, 61, 12));
@@ -246,9 +246,9 @@ TEST_F(StretchSkinTest, FastModeTurnsKeyColouredPixelsWhite)
 TEST_F(StretchSkinTest, SmoothModeCopiesMagentaAndTheFinalCopyLeavesItOut)
 {
     QImage skin = buttonSkin();
-    skin.setPixel(2, 3, platform::toPixel(kMagenta));
+    skin.setPixel(2, 3, vantrel::toPixel(kMagenta));
     Request r{75, 75, 3000, 600, true, kButtonFace};
-    const QImage face = render(platform::makePicture(skin), r, 200, 40);
+    const QImage face = render(vantrel::makePicture(skin), r, 200, 40);
     EXPECT_EQ(at(face, 2, 3), kBehind);
     EXPECT_EQ(at(face, 2, 2), at(skin, 2, 2));
 }
@@ -257,10 +257,10 @@ TEST_F(StretchSkinTest, SmoothModeLeavesTheBusyFlagForItsCallerAndFastModeDoesNo
 {
     Request r;
     r.smooth = false;
-    render(platform::makePicture(buttonSkin()), r, 129, 25);
+    render(vantrel::makePicture(buttonSkin()), r, 129, 25);
     EXPECT_EQ(basGeneral::SubBusy, 0);
     r.smooth = true;
-    render(platform::makePicture(buttonSkin()), r, 129, 25);
+    render(vantrel::makePicture(buttonSkin()), r, 129, 25);
     EXPECT_EQ(basGeneral::SubBusy, platform::kTrue);
 }
 
@@ -270,7 +270,7 @@ TEST_F(StretchSkinTest, UsesTheScreensTwipsPerPixelOnEachAxis)
     // 60 × 100-twip corners are 5 × 5 pixels.
     platform::setTwipsPerPixel(12, 20);
     Request r{60, 100, 1548, 500, false, kButtonFace};
-    const QImage face = render(platform::makePicture(buttonSkin()), r, 140, 30);
+    const QImage face = render(vantrel::makePicture(buttonSkin()), r, 140, 30);
     EXPECT_EQ(at(face, 4, 4), at(buttonSkin(), 4, 4));
     EXPECT_NE(at(face, 128, 24), kBehind);
     EXPECT_EQ(at(face, 129, 0), kBehind);
@@ -285,8 +285,8 @@ TEST_F(StretchSkinTest, NullPictureRaisesObjectNotSetBeforeAnything)
         basGeneral::StretchSkin(nullptr, target, r.cornerWidth, r.cornerHeight, r.width, r.height,
                                 r.smooth, r.background);
         FAIL() << "no error raised";
-    } catch (const platform::RuntimeError& e) {
-        EXPECT_EQ(e.number(), platform::kErrObjectNotSet);
+    } catch (const vantrel::RuntimeError& e) {
+        EXPECT_EQ(e.number(), vantrel::kErrObjectNotSet);
     }
     EXPECT_EQ(r.width, 0);
     EXPECT_EQ(r.cornerWidth, 0);
@@ -295,8 +295,8 @@ TEST_F(StretchSkinTest, NullPictureRaisesObjectNotSetBeforeAnything)
 
 TEST_F(StretchSkinTest, BitmapWithoutPixelsEndsWithoutDrawingOrAdjusting)
 {
-    const auto broken = std::make_shared<platform::Picture>(
-        platform::Picture::nonBitmap(platform::PictureType::Bitmap, 3413, 661));
+    const auto broken = std::make_shared<vantrel::Picture>(
+        vantrel::Picture::nonBitmap(vantrel::PictureType::Bitmap, 3413, 661));
     Request r{0, 0, 0, 0, false, kButtonFace};
     EXPECT_EQ(render(broken, r, 10, 10), filled(10, 10, kBehind));
     EXPECT_EQ(r.width, 0);
@@ -305,7 +305,7 @@ TEST_F(StretchSkinTest, BitmapWithoutPixelsEndsWithoutDrawingOrAdjusting)
 
 struct OverflowCase {
     const char* name;
-    platform::PicturePtr skin;
+    vantrel::PicturePtr skin;
     Request request;
 };
 
@@ -315,14 +315,14 @@ TEST_F(StretchSkinTest, ArithmeticBeyondItsWidthRaisesOverflow)
     const OverflowCase cases[] = {
         {"a skin size past 32 bits of twips", iconOfSize(4000000, kHimetric300), {}},
         {"a corner whose double is past 32 bits",
-         platform::makePicture(buttonSkin()),
+         vantrel::makePicture(buttonSkin()),
          {kMax / 2 + 1, 75, 1935, 375, false, kButtonFace}},
         // A skin of width 0 leaves corners of −1, which widen the bands.
         {"a middle band past 32 bits",
          iconOfSize(0, kHimetric300),
          {75, 75, kMax - 1, 0, false, kButtonFace}},
         {"a smooth piece past 16 bits of pixels",
-         platform::makePicture(buttonSkin()),
+         vantrel::makePicture(buttonSkin()),
          {75, 75, 33000 * 15, 375, true, kButtonFace}},
     };
     for (const OverflowCase& c : cases) {
@@ -332,8 +332,8 @@ TEST_F(StretchSkinTest, ArithmeticBeyondItsWidthRaisesOverflow)
             basGeneral::StretchSkin(c.skin, target, r.cornerWidth, r.cornerHeight, r.width,
                                     r.height, r.smooth, r.background);
             ADD_FAILURE() << c.name << ": no error raised";
-        } catch (const platform::RuntimeError& e) {
-            EXPECT_EQ(e.number(), platform::kErrOverflow) << c.name;
+        } catch (const vantrel::RuntimeError& e) {
+            EXPECT_EQ(e.number(), vantrel::kErrOverflow) << c.name;
         }
         EXPECT_EQ(target, filled(4, 4, kBehind)) << c.name;
     }

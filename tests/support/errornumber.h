@@ -11,7 +11,7 @@ inline int errorNumberOf(const std::function<void()>& action)
 {
     try {
         action();
-    } catch (const platform::RuntimeError& e) {
+    } catch (const vantrel::RuntimeError& e) {
         EXPECT_FALSE(e.description().isEmpty());
         return e.number();
     }

@@ -8,16 +8,16 @@
 class MessageRecorder {
 public:
     MessageRecorder()
-        : m_previous(platform::setMessageSink(
-              [this](const platform::Message& message) { messages.push_back(message); }))
+        : m_previous(vantrel::setMessageSink(
+              [this](const vantrel::Message& message) { messages.push_back(message); }))
     {
     }
-    ~MessageRecorder() { platform::setMessageSink(m_previous); }
+    ~MessageRecorder() { vantrel::setMessageSink(m_previous); }
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
-    std::vector<platform::Message> messages;
+    std::vector<vantrel::Message> messages;
 
 private:
-    platform::MessageSink m_previous;
+    vantrel::MessageSink m_previous;
 };

@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, PageReportsTheFile,
     ::testing::Values(FileCase{"truncated",
                                [](const QString& path) { writeFile(path, truncatedTheme()); },
-                               platform::kErrInvalidPicture, 1, 1},
+                               vantrel::kErrInvalidPicture, 1, 1},
                       FileCase{"missing", [](const QString& path) { QFile::remove(path); },
-                               platform::kErrFileNotFound, 0, 0}),
+                               vantrel::kErrFileNotFound, 0, 0}),
     caseName<FileCase>);
 
 // With no sink installed, as in any program but ours, a damaged file is logged and
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PageTest, ADamagedFileOpensNoBoxWithoutASink)
 {
     writeFile(folders.themes + QStringLiteral("/theme.xbn"), truncatedTheme());
-    const platform::MessageSink recorder = platform::setMessageSink({});
+    const vantrel::MessageSink recorder = vantrel::setMessageSink({});
     const WarningRecorder log;
     const ModalWatch modal;
     settings.SaveSetting(QStringLiteral("Plexora"), QStringLiteral("Button Themes"),
@@ -82,12 +82,12 @@ TEST_F(PageTest, ADamagedFileOpensNoBoxWithoutASink)
     firstTick(shown);
 
     EXPECT_EQ(modal.opened, 0);
-    EXPECT_EQ(raised.numbers(), std::vector<int>{platform::kErrInvalidPicture});
+    EXPECT_EQ(raised.numbers(), std::vector<int>{vantrel::kErrInvalidPicture});
     ASSERT_EQ(log.warnings.size(), 2) << log.warnings.join('\n').toStdString();
     EXPECT_TRUE(log.warnings[0].startsWith(QStringLiteral("Vantrel: ") + kFailurePrefix));
     EXPECT_TRUE(log.warnings[1].startsWith(
-        QStringLiteral("shtStyles: error %1: ").arg(platform::kErrInvalidPicture)));
-    platform::setMessageSink(recorder);
+        QStringLiteral("shtStyles: error %1: ").arg(vantrel::kErrInvalidPicture)));
+    vantrel::setMessageSink(recorder);
 }
 
 } // namespace

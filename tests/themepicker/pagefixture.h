@@ -30,7 +30,7 @@ protected:
         button->resize(pixels);
         QImage plain(8, 8, QImage::Format_RGB32);
         plain.fill(Qt::gray);
-        const platform::PicturePtr picture = platform::makePicture(plain);
+        const vantrel::PicturePtr picture = vantrel::makePicture(plain);
         button->SetSkin(picture, picture, picture, QStringLiteral("0,0,0,0,0,0,0,0"), file, style,
                         true);
         button->show();

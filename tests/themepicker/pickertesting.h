@@ -29,7 +29,7 @@
 namespace pickertest {
 
 // A designer stand-in: the selection the test sets and the captions the page showed.
-class TestHost final : public platform::PropertyPageHost {
+class TestHost final : public vantrel::PropertyPageHost {
 public:
     int selectedControlCount() const override { return int(selection.size()); }
     QObject* selectedControl(int index) const override
@@ -82,7 +82,7 @@ inline QByteArray themeBytes(int images, int firstColour = 1)
     for (int i = firstColour; i < firstColour + images; ++i) {
         QImage image(32, 16, QImage::Format_RGB32);
         image.fill(QColor::fromRgb(imageColour(i)));
-        packed.push_back({platform::bitmapFileBytes(platform::Picture(image)), cornerWidthOf(i),
+        packed.push_back({platform::bitmapFileBytes(vantrel::Picture(image)), cornerWidthOf(i),
                           cornerHeightOf(i)});
     }
     return themefile::fileBytes(packed);

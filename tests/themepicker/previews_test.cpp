@@ -180,7 +180,7 @@ TEST_P(IncompleteStyle, MissingFacesShowTheBackgroundAndPressingAppliesNothing)
     ctlButton& button = addButton(QStringLiteral("button"), {81, 33}, 0, 0);
     shtStyles& shown = openTheme(c.images);
     ASSERT_EQ(styleCount(shown), c.style + 1);
-    const QRgb background = platform::toPixel(platform::kButtonFace) & RGB_MASK;
+    const QRgb background = vantrel::toPixel(vantrel::kButtonFace) & RGB_MASK;
 
     EXPECT_EQ(faceColour(*State1(shown, c.style)), imageColour(3 * c.style + 1));
     EXPECT_EQ(faceColour(*State2(shown, c.style)),
@@ -219,7 +219,7 @@ TEST_F(Previews, FailedLoadKeepsWhatCameBeforeAndItsEmptyElementShowsTheBackgrou
     EXPECT_EQ(shown.ThemePictures()[2], nullptr);
     ASSERT_EQ(styleCount(shown), 1);
     EXPECT_EQ(faceColour(*State1(shown, 0)), imageColour(1));
-    EXPECT_EQ(faceColour(*State2(shown, 0)), platform::toPixel(platform::kButtonFace) & RGB_MASK);
+    EXPECT_EQ(faceColour(*State2(shown, 0)), vantrel::toPixel(vantrel::kButtonFace) & RGB_MASK);
     press(State1(shown, 0));
     EXPECT_EQ(button.theme_no(), 3);
 }

@@ -173,15 +173,15 @@ TEST(LoadPicture, DecodesEveryUsualKindOfBitmap)
         {"4 bits run-length", rle4File(), sample},
     };
     for (const FormatCase& c : cases) {
-        platform::PicturePtr picture;
+        vantrel::PicturePtr picture;
         try {
             picture = platform::LoadPicture(c.file);
-        } catch (const platform::RuntimeError& error) {
+        } catch (const vantrel::RuntimeError& error) {
             ADD_FAILURE() << c.name << ": " << error.description().toStdString();
             continue;
         }
         ASSERT_TRUE(picture) << c.name;
-        EXPECT_EQ(picture->type(), platform::PictureType::Bitmap) << c.name;
+        EXPECT_EQ(picture->type(), vantrel::PictureType::Bitmap) << c.name;
         EXPECT_EQ(picture->image(), c.expected.convertToFormat(QImage::Format_RGB32)) << c.name;
     }
 }
@@ -189,7 +189,7 @@ TEST(LoadPicture, DecodesEveryUsualKindOfBitmap)
 TEST(LoadPicture, IgnoresBytesPastTheDeclaredSize)
 {
     const QByteArray file = themetest::qtBitmapFile(sampleImage());
-    const platform::PicturePtr picture = platform::LoadPicture(file + QByteArray(300, '\x55'));
+    const vantrel::PicturePtr picture = platform::LoadPicture(file + QByteArray(300, '\x55'));
     EXPECT_EQ(picture->image(), sampleImage());
 }
 
@@ -252,8 +252,8 @@ TEST(LoadPicture, RejectsTruncatedOrMalformedDataSayingWhatIsWrong)
         try {
             platform::LoadPicture(file);
             ADD_FAILURE() << c.name << " loaded";
-        } catch (const platform::RuntimeError& error) {
-            EXPECT_EQ(error.number(), platform::kErrInvalidPicture) << c.name;
+        } catch (const vantrel::RuntimeError& error) {
+            EXPECT_EQ(error.number(), vantrel::kErrInvalidPicture) << c.name;
             EXPECT_TRUE(error.description().contains(QString::fromUtf8(c.says)))
                 << c.name << ": " << error.description().toStdString();
         }
@@ -281,7 +281,7 @@ TEST(LoadPicture, RejectsMalformedPalettesMasksAndRuns)
         try {
             platform::LoadPicture(file);
             ADD_FAILURE() << says << ": loaded";
-        } catch (const platform::RuntimeError& error) {
+        } catch (const vantrel::RuntimeError& error) {
             EXPECT_TRUE(error.description().contains(QString::fromUtf8(says)))
                 << error.description().toStdString();
         }
@@ -292,9 +292,9 @@ TEST(LoadPicture, RefusesARunLengthBitmapOfEnormousSizeFromAFewBytes)
 {
     // Four bytes of runs could leave a 30000 × 30000 bitmap blank: refused unread.
     QByteArray file = bitmapFile({40, 30000, 30000, 8, 1, palette(4), QByteArray("\x00\x01", 2)});
-    EXPECT_THROW(platform::LoadPicture(file), platform::RuntimeError);
+    EXPECT_THROW(platform::LoadPicture(file), vantrel::RuntimeError);
     EXPECT_THROW(platform::LoadPicture(themetest::qtBitmapFile(sampleImage()), 5),
-                 platform::RuntimeError);
+                 vantrel::RuntimeError);
     EXPECT_NO_THROW(platform::LoadPicture(themetest::qtBitmapFile(sampleImage()), 6));
 }
 
@@ -302,7 +302,7 @@ TEST(SavePicture, WritesA24BitBitmapThatReadsBack)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("face.bmp");
-    const platform::Picture picture(indexed(sampleImage(), 6));
+    const vantrel::Picture picture(indexed(sampleImage(), 6));
     platform::SavePicture(picture, path);
 
     QFile file(path);
@@ -314,14 +314,14 @@ TEST(SavePicture, WritesA24BitBitmapThatReadsBack)
 
 TEST(SavePicture, RefusesAPictureWithoutABitmapAndAnUnwritablePath)
 {
-    EXPECT_THROW(platform::SavePicture(platform::Picture(), QStringLiteral("unused.bmp")),
-                 platform::RuntimeError);
+    EXPECT_THROW(platform::SavePicture(vantrel::Picture(), QStringLiteral("unused.bmp")),
+                 vantrel::RuntimeError);
     try {
-        platform::SavePicture(platform::Picture(sampleImage()),
+        platform::SavePicture(vantrel::Picture(sampleImage()),
                               QStringLiteral("/nonexistent/dir/x.bmp"));
         ADD_FAILURE() << "saved";
-    } catch (const platform::RuntimeError& error) {
-        EXPECT_EQ(error.number(), platform::kErrPathFileAccess);
+    } catch (const vantrel::RuntimeError& error) {
+        EXPECT_EQ(error.number(), vantrel::kErrPathFileAccess);
     }
 }
 

@@ -27,7 +27,7 @@ using themetest::patternImage;
 using themetest::record;
 using themetest::themeFile;
 
-using PictureList = std::vector<platform::PicturePtr>;
+using PictureList = std::vector<vantrel::PicturePtr>;
 
 const QString kFailurePrefix = QStringLiteral("Error Loading this Theme File! \r\n");
 
@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         SubBusy = 0;
         GeneralBusy = 0;
-        m_previousSink = platform::setMessageSink([this](const platform::Message& message) {
+        m_previousSink = vantrel::setMessageSink([this](const vantrel::Message& message) {
             messages.push_back(message);
             busyAtMessage = GeneralBusy;
         });
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        platform::setMessageSink(std::move(m_previousSink));
+        vantrel::setMessageSink(std::move(m_previousSink));
         platform::setEventPass(std::move(m_previousPass));
         platform::setTickSource(std::move(m_previousTicks));
         SubBusy = 0;
@@ -79,13 +79,13 @@ protected:
     std::uint32_t now() const { return m_now; }
     QString folder() const { return m_dir.path(); }
 
-    std::vector<platform::Message> messages;
+    std::vector<vantrel::Message> messages;
     std::int16_t busyAtMessage = 0;
 
 private:
     QTemporaryDir m_dir;
     std::uint32_t m_now = 5000;
-    platform::MessageSink m_previousSink;
+    vantrel::MessageSink m_previousSink;
     platform::EventPass m_previousPass;
     platform::TickSource m_previousTicks;
 };
@@ -120,11 +120,11 @@ TEST_F(ThemeLoaderTest, AFileBelow100BytesLoadsNothingAndOneOf100IsScanned)
 TEST_F(ThemeLoaderTest, AMissingFileOrAFolderResetsTheListWithoutAMessage)
 {
     for (const QString& path : {folder() + QStringLiteral("/absent.xbn"), folder()}) {
-        PictureList list{nullptr, platform::makePicture(patternImage(2, 2, 1))};
+        PictureList list{nullptr, vantrel::makePicture(patternImage(2, 2, 1))};
         const basGeneral::ThemeLoadOutcome outcome = basGeneral::LoadThemeFile(path, list);
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(list[0], nullptr);
-        EXPECT_EQ(outcome.error, platform::kErrFileNotFound);
+        EXPECT_EQ(outcome.error, vantrel::kErrFileNotFound);
         EXPECT_TRUE(outcome.description.contains(QStringLiteral("File not found")));
     }
     EXPECT_TRUE(messages.empty());
@@ -396,7 +396,7 @@ TEST_F(ThemeLoaderTest, TheOutcomeNamesTheFailureTheMessageShows)
     const Case cases[] = {
         {"a whole file", whole, 0},
         {"a file under 100 bytes", whole.left(99), 0},
-        {"a file cut inside its bitmap", whole.left(whole.size() - 60), platform::kErrInvalidPicture},
+        {"a file cut inside its bitmap", whole.left(whole.size() - 60), vantrel::kErrInvalidPicture},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -420,7 +420,7 @@ TEST_F(ThemeLoaderTest, WithoutASinkAFailureIsLoggedAndOpensNoBox)
 {
     const QByteArray whole = themeFile(record(3, 3, patternBitmap(8, 8, 1)));
     const QString truncated = write(whole.left(whole.size() - 60));
-    const platform::MessageSink recorder = platform::setMessageSink({});
+    const vantrel::MessageSink recorder = vantrel::setMessageSink({});
     const WarningRecorder log;
     const ModalWatch modal;
 
@@ -431,7 +431,7 @@ TEST_F(ThemeLoaderTest, WithoutASinkAFailureIsLoggedAndOpensNoBox)
     ASSERT_EQ(log.warnings.size(), 1);
     EXPECT_TRUE(log.warnings[0].startsWith(QStringLiteral("Vantrel: ") + kFailurePrefix))
         << log.warnings[0].toStdString();
-    platform::setMessageSink(recorder);
+    vantrel::setMessageSink(recorder);
 }
 
 TEST_F(ThemeLoaderTest, ForgedSizesAreRefusedWithTheMessage)

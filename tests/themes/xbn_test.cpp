@@ -24,10 +24,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_previousSink = platform::setMessageSink(
-            [this](const platform::Message& message) { messages.push_back(message.text); });
+        m_previousSink = vantrel::setMessageSink(
+            [this](const vantrel::Message& message) { messages.push_back(message.text); });
     }
-    void TearDown() override { platform::setMessageSink(std::move(m_previousSink)); }
+    void TearDown() override { vantrel::setMessageSink(std::move(m_previousSink)); }
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
@@ -64,7 +64,7 @@ protected:
 
 private:
     QTemporaryDir m_dir;
-    platform::MessageSink m_previousSink;
+    vantrel::MessageSink m_previousSink;
 };
 
 QImage indexedSample()
@@ -153,7 +153,7 @@ TEST_F(XbnTest, ListShowsTheImagesLoadedBeforeAFailureThenTheMessage)
     QTextStream out(&result.out);
     QTextStream err(&result.err);
     QString listedAtMessage;
-    platform::setMessageSink([&](const platform::Message& message) {
+    vantrel::setMessageSink([&](const vantrel::Message& message) {
         messages.push_back(message.text);
         listedAtMessage = result.out;
     });
@@ -310,7 +310,7 @@ TEST_F(XbnTest, RenderStacksTheThreeFacesAsASmoothButtonBuildsThem)
     EXPECT_EQ(QImage(path("out.png")).convertToFormat(QImage::Format_RGB32), expected);
 
     ASSERT_EQ(run({"render", theme, "1", "5x4", path("plain.png")}).status, 0);
-    EXPECT_EQ(QImage(path("plain.png")).pixel(2, 5), platform::toPixel(platform::kButtonFace));
+    EXPECT_EQ(QImage(path("plain.png")).pixel(2, 5), vantrel::toPixel(vantrel::kButtonFace));
 }
 
 TEST_F(XbnTest, RenderRefusesAMissingStyleAndBadSizes)

@@ -10,7 +10,7 @@ const QColor kKey(255, 0, 255);
 
 } // namespace
 
-platform::PicturePtr drawIcon(int side)
+vantrel::PicturePtr drawIcon(int side)
 {
     QImage image(side, side, QImage::Format_RGB32);
     image.fill(kKey);
@@ -23,7 +23,7 @@ platform::PicturePtr drawIcon(int side)
     painter.drawRect(1, side / 4, side - 3, side - side / 4 - 3);
     painter.setPen(QColor(255, 240, 180));
     painter.drawLine(2, side / 4 + 1, side - 3, side / 4 + 1);
-    return platform::makePicture(image);
+    return vantrel::makePicture(image);
 }
 
 } // namespace gallery

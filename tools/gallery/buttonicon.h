@@ -5,6 +5,6 @@
 namespace gallery {
 
 // A small picture for a button face: a folder-like shape on a key-coloured ground.
-platform::PicturePtr drawIcon(int side);
+vantrel::PicturePtr drawIcon(int side);
 
 } // namespace gallery

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kSkinCorner = 75; // twips, 5 pixels
-constexpr platform::ColourValue kWindowColour = 0x32'2D'2D;
+constexpr vantrel::ColourValue kWindowColour = 0x32'2D'2D;
 
 QString skinCords(QSize pixels, int corner)
 {
@@ -42,8 +42,8 @@ void place(QWidget& window, QLabel& clicked, const Sample& sample)
     if (sample.skin) {
         const QSize design(40, 20);
         const artwork::SkinSet set = sample.skin(design);
-        button->SetSkin(platform::makePicture(set.normal), platform::makePicture(set.hover),
-                        platform::makePicture(set.pressed), skinCords(design, kSkinCorner), 0, 0,
+        button->SetSkin(vantrel::makePicture(set.normal), vantrel::makePicture(set.hover),
+                        vantrel::makePicture(set.pressed), skinCords(design, kSkinCorner), 0, 0,
                         false);
     }
     QObject::connect(button, &ctlButton::Click, &clicked, [&clicked, button] {
@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     window.setWindowTitle(QStringLiteral("Button gallery"));
     window.resize(560, 330);
     QPalette dark = window.palette();
-    dark.setColor(QPalette::Window, platform::resolveColour(kWindowColour));
+    dark.setColor(QPalette::Window, vantrel::resolveColour(kWindowColour));
     window.setPalette(dark);
     window.setAutoFillBackground(true);
 
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
         b.setForeColor(65280);
     };
     const auto yellow = [](ctlButton& b) { b.setForeColor(8454143); };
-    const auto buttonFace = [](ctlButton& b) { b.setBackColor(platform::kButtonFace); };
+    const auto buttonFace = [](ctlButton& b) { b.setBackColor(vantrel::kButtonFace); };
 
     const std::vector<Sample> samples{
         {"Exit", {16, 16, 81, 33}, artwork::drawSkinSetA, green},

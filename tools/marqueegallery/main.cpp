@@ -24,11 +24,11 @@ const Sample kSamples[] = {
     {"red 255, static", 255, "Vantrel 2026", 12, 0},
     {"yellow 65535, static", 65535, "0123456789 -+?=:'.!$%&*()\\/", 27, 0},
     {"white, static", 16777215, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 26, 0},
-    {"RGB(120, 60, 0): no unlit dots", platform::rgbValue(120, 60, 0), "Brown", 8, 0},
+    {"RGB(120, 60, 0): no unlit dots", vantrel::rgbValue(120, 60, 0), "Brown", 8, 0},
     {"system colour &&H8000000F", -2147483633, "System", 8, 0},
-    {"green, scrolling 150 ms", platform::rgbValue(0, 255, 0), "Keypad IC finder for Nokia", 26,
+    {"green, scrolling 150 ms", vantrel::rgbValue(0, 255, 0), "Keypad IC finder for Nokia", 26,
      150},
-    {"blue, scrolling 300 ms", platform::rgbValue(80, 160, 255), "3310 - 6230 - 8210", 10, 300},
+    {"blue, scrolling 300 ms", vantrel::rgbValue(80, 160, 255), "3310 - 6230 - 8210", 10, 300},
     {"blank and no-glyph characters", 255, "a ,#;\"b", 7, 0},
 };
 

@@ -26,12 +26,12 @@ constexpr std::array kFaceSelectors{"QPushButton", "QPushButton:hover", "QPushBu
 // The face as the button shows it: pixels of the skin's key colour let the window through.
 QImage withKeyColourTransparent(const QImage& face)
 {
-    const platform::ColourValue key = basGeneral::GetKeyColor(platform::PixelSurface(face));
+    const vantrel::ColourValue key = basGeneral::GetKeyColor(platform::PixelSurface(face));
     QImage image = face.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if (platform::fromPixel(line[x]) == key)
+            if (vantrel::fromPixel(line[x]) == key)
                 line[x] = qRgba(0, 0, 0, 0);
     }
     return image;
@@ -63,9 +63,9 @@ QString nameOf(Variant variant)
 
 BorderImageSheet::BorderImageSheet(const ThemeStyle& style)
 {
-    std::vector<platform::PicturePtr> images;
+    std::vector<vantrel::PicturePtr> images;
     const basGeneral::ThemeLoadOutcome outcome =
-        basGeneral::LoadThemeFile(style.file, images, [](const platform::Message&) {});
+        basGeneral::LoadThemeFile(style.file, images, [](const vantrel::Message&) {});
     if (!outcome.loaded())
         fail(QStringLiteral("cannot read the theme %1: %2").arg(style.file, outcome.description));
     if (!m_folder.isValid())
