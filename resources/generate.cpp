@@ -3,7 +3,7 @@
 #include "resources/aboutcard.h"
 #include "resources/artwork.h"
 #include "resources/background.h"
-#include "app/form1storedform.h"
+#include "resources/form1storedform.h"
 #include "resources/handcursor.h"
 #include "resources/icon.h"
 #include "resources/icpicture.h"

@@ -10,7 +10,7 @@
 #include "resources/artwork.h"
 #include "resources/background.h"
 #include "resources/buttonskins.h"
-#include "app/form1storedform.h"
+#include "resources/form1storedform.h"
 #include "skin/keycolour_p.h"
 
 #include <QFontInfo>

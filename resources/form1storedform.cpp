@@ -1,4 +1,4 @@
-#include "app/form1storedform.h"
+#include "resources/form1storedform.h"
 
 #include "resources/buttonskins.h"
 
