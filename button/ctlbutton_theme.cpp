@@ -1,22 +1,16 @@
 // Installing one style of a theme file in a single call.
 #include "button/ctlbutton.h"
 #include "button/ctlbutton_p.h"
-#include "platform/units_p.h"
+#include "button/skincords_p.h"
 #include "skin/themeloader_p.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QList>
-#include <QStringList>
 #include <memory>
 #include <new>
 
 namespace {
-
-// The theme picker builds the same text: the size it stretches previews at, then each
-// picture's corner sizes in twips.
-constexpr int kStyleWidthTwips = 1000;
-constexpr int kStyleHeightTwips = 300;
 
 // The theme files read last, with their images: every button that installs a style of
 // one of them shares that style's pictures, and the button keeps a skin as it was given,
@@ -62,15 +56,6 @@ ReadThemes& readThemes()
     return themes;
 }
 
-QString styleCords(const themefile::Theme& theme, std::size_t first)
-{
-    QStringList numbers{QString::number(kStyleWidthTwips), QString::number(kStyleHeightTwips)};
-    for (std::size_t i = first; i < first + 3; ++i)
-        numbers << QString::number(theme.cornersOf(i).width * platform::kTwipsPerPixel)
-                << QString::number(theme.cornersOf(i).height * platform::kTwipsPerPixel);
-    return numbers.join(u',');
-}
-
 bool usable(const vantrel::PicturePtr& picture)
 {
     return picture && !picture->isEmpty();
@@ -102,7 +87,7 @@ bool ctlButton::applyThemeStyle(const QString& themeFile, int style)
         return false;
     }
     const auto at = [&](qsizetype i) { return pictures[std::size_t(i)]; };
-    const QString cords = styleCords(read->theme, std::size_t(first));
+    const QString cords = button::styleSkinCords(read->theme, std::size_t(first));
     bool refused = false;
     const auto connection = connect(this, &ctlButton::errorRaised, this, [&] { refused = true; });
     SetSkin(at(first), at(first + 1), at(first + 2), cords, 0, static_cast<std::int16_t>(style),

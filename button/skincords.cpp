@@ -2,6 +2,7 @@
 #include "button/skincords_p.h"
 #include "platform/runtimeerror.h"
 #include "platform/units_p.h"
+#include "skin/themeformat_p.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -15,6 +16,9 @@ namespace {
 constexpr int kNumberCount = 8;
 constexpr float kFallbackWidth = 1000;
 constexpr float kFallbackHeight = 300;
+// The size a style of a theme file is installed at, as the theme picker previews it.
+constexpr double kStyleWidthTwips = 1000;
+constexpr double kStyleHeightTwips = 300;
 
 QString tr(const char* text)
 {
@@ -90,6 +94,19 @@ QString skinCordsText(const SkinSlices& slices)
     for (const double corner : slices.corners)
         numbers << decimalText(corner);
     return numbers.join(u',');
+}
+
+QString styleSkinCords(const themefile::Theme& theme, std::size_t firstImage)
+{
+    SkinSlices slices;
+    slices.width = kStyleWidthTwips;
+    slices.height = kStyleHeightTwips;
+    for (std::size_t state = 0; state < 3; ++state) {
+        const themefile::Corners corners = theme.cornersOf(firstImage + state);
+        slices.corners[2 * state] = corners.width * platform::kTwipsPerPixel;
+        slices.corners[2 * state + 1] = corners.height * platform::kTwipsPerPixel;
+    }
+    return skinCordsText(slices);
 }
 
 QString skinFault(const QString& cords, const SkinSlices& slices,

@@ -6,6 +6,10 @@
 #include <array>
 #include <cstdint>
 
+namespace themefile {
+struct Theme;
+}
+
 // The slice-coordinate text of a button: "W,H,a1,b1,a2,b2,a3,b3", the size in twips the
 // state pictures were last built for, then the corner width and height of each state
 // picture. Missing numbers read as 0.
@@ -46,6 +50,10 @@ struct SkinSlices {
 // The slice text of the numbers, each in plain decimal text (no exponent). The size is
 // written as the float a button measures itself in.
 QString skinCordsText(const SkinSlices& slices);
+
+// The slice text a style of a theme file is installed with: the 1000 × 300 twips the
+// theme picker previews at, then the corner sizes of the style's three images in twips.
+QString styleSkinCords(const themefile::Theme& theme, std::size_t firstImage);
 
 // What is wrong with a skin handed to a button, or an empty text when nothing is: the
 // slice text must be eight plain non-negative numbers, the size no larger than the

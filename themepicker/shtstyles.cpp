@@ -3,6 +3,7 @@
 #include "themepicker/shtstyles.h"
 
 #include "button/ctlbutton.h"
+#include "button/skincords_p.h"
 #include "platform/application_p.h"
 #include "platform/colour.h"
 #include "platform/eventpump_p.h"
@@ -354,13 +355,7 @@ void shtStyles::ApplyStyle(int k)
 
 QString shtStyles::styleCords(int h) const
 {
-    QStringList numbers{QStringLiteral("1000"), QStringLiteral("300")};
-    for (int i = h; i <= h + 2; ++i) {
-        const themefile::Corners corners = d->theme.cornersOf(std::size_t(i));
-        numbers << QString::number(corners.width * platform::kTwipsPerPixel)
-                << QString::number(corners.height * platform::kTwipsPerPixel);
-    }
-    return numbers.join(QLatin1Char(','));
+    return button::styleSkinCords(d->theme, std::size_t(h));
 }
 
 QString shtStyles::themePath(const QString& name) const
