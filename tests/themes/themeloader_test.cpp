@@ -501,4 +501,23 @@ TEST_F(ThemeLoaderTest, WaitsForABusyButtonThenForARunningLoadThenLoadsAnyway)
     EXPECT_EQ(SubBusy, -1);
 }
 
+// What a button installs a style from is read at once: no events run meanwhile, so no
+// handler can delete the button half way, and nothing is shown.
+TEST_F(ThemeLoaderTest, ReadingAloneNeitherWaitsNorRunsEventsNorShowsAFailure)
+{
+    SubBusy = -1;
+    GeneralBusy = -1;
+    const QByteArray whole = themeFile(record(3, 3, patternBitmap(8, 8, 1)));
+    const std::uint32_t start = now();
+
+    expectImages(basGeneral::readThemeFile(write(whole)).theme.pictures, {patternImage(8, 8, 1)});
+    const basGeneral::ThemeLoadOutcome cut =
+        basGeneral::readThemeFile(write(whole.left(whole.size() - 60)));
+
+    EXPECT_EQ(cut.error, vantrel::kErrInvalidPicture);
+    EXPECT_EQ(now(), start);
+    EXPECT_EQ(GeneralBusy, -1);
+    EXPECT_TRUE(messages.empty());
+}
+
 } // namespace
