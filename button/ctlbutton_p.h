@@ -5,6 +5,7 @@
 #include "button/facelayoutcache_p.h"
 #include "button/facerecipe_p.h"
 #include "button/pointerwatch_p.h"
+#include "button/skincords_p.h"
 
 #include <QImage>
 #include <array>
@@ -73,20 +74,19 @@ struct ctlButtonPrivate {
     // Reports a refused value or a failed operation: errorRaised and a warning.
     void raiseError(int number, const QString& description);
 
-    // The skin as it was installed, before any stretch, with the Skin_Cords it came with:
-    // every rebuild stretches from it, so that the face never degrades with resizes.
+    // The skin as it was installed, before any stretch, with the slices of the Skin_Cords it
+    // came with: every rebuild stretches from it, so that the face never degrades with resizes.
     struct Skin {
         ctlButton::StatePictures pictures;
-        QString cords;
+        button::SkinSlices slices;
         bool present() const { return pictures[0] != nullptr; }
     };
 
     // A state picture that waits to be stretched: what a rebuild would stretch it from,
-    // and with which slice numbers and background colour.
+    // and with which slice and background colour.
     struct PendingStretch {
         vantrel::PicturePtr source;
-        QString cords;
-        int state = 1;
+        button::SkinSlice slice;
         vantrel::ColourValue background = vantrel::kButtonFace;
     };
 
@@ -100,7 +100,7 @@ struct ctlButtonPrivate {
     // Whether a normal picture is installed, stretched or waiting to be.
     bool hasSkin() const { return PicState1 || pendingStretches[0]; }
     void setStatePicture(int state, vantrel::PicturePtr picture);
-    // Prepares the stretch of the three state pictures for cords; a shown button stretches
+    // Prepares the stretch of the three state pictures for the slices; a shown button stretches
     // the normal one at once, the others when they are needed. Nothing changes until
     // commitRebuild.
     struct Rebuild {
@@ -108,7 +108,7 @@ struct ctlButtonPrivate {
         vantrel::PicturePtr normal;
         std::array<std::optional<PendingStretch>, 3> stretches;
     };
-    Rebuild rebuild(const QString& cords);
+    Rebuild rebuild(const button::SkinSlices& slices);
     void commitRebuild(const Rebuild& rebuilt);
     static vantrel::PicturePtr stretched(const PendingStretch& stretch);
     vantrel::PicturePtr& statePictureSlot(int state);
@@ -119,6 +119,8 @@ struct ctlButtonPrivate {
     vantrel::PicturePtr PicState3;
     std::array<std::optional<PendingStretch>, 3> pendingStretches;
     QString Skin_Cords;
+    // Skin_Cords read, set whenever it is.
+    button::SkinSlices skinSlices;
     Skin unstretched;
     vantrel::PicturePtr ButtonPicture = std::make_shared<vantrel::Picture>();
     bool HasPicture = false;

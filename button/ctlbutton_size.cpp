@@ -67,7 +67,7 @@ QSize ctlButton::minimumSizeHint() const
     }
     if (d->unstretched.present()) {
         // Both corners of the normal picture and one pixel between them.
-        const button::SkinSlice slice = button::sliceForState(d->unstretched.cords, 1);
+        const button::SkinSlice slice = d->unstretched.slices.forState(1);
         minimum = minimum.expandedTo(
             {2 * pixels(slice.cornerWidth) + 1, 2 * pixels(slice.cornerHeight) + 1});
     }

@@ -35,9 +35,10 @@ void ctlButton::SetSkin(const vantrel::PicturePtr& stdState1,
                         std::int16_t File, std::int16_t Selection, bool InControlCall)
 {
     const QString cords = Cords;
+    const button::SkinSlices slices = button::SkinSlices::read(cords);
     const ctlButton::StatePictures given{stdState1, stdState2, stdState3};
     if (stdState1) {
-        if (const QString fault = button::skinFault(cords, given, maximumFaceSize());
+        if (const QString fault = button::skinFault(cords, slices, given, maximumFaceSize());
             !fault.isEmpty()) {
             d->raiseError(vantrel::kErrInvalidPropertyValue, fault);
             return;
@@ -58,7 +59,7 @@ void ctlButton::SetSkin(const vantrel::PicturePtr& stdState1,
         d->setStatePicture(1, stdState1);
         d->setStatePicture(2, stdState2);
         d->setStatePicture(3, stdState3);
-        d->unstretched = {given, cords};
+        d->unstretched = {given, slices};
         d->skinFollowsSize = d->skinFollowsSize || !InControlCall;
         if (!InControlCall) {
             reportChanged(QStringLiteral("PicState1"));
@@ -67,6 +68,7 @@ void ctlButton::SetSkin(const vantrel::PicturePtr& stdState1,
             reportChanged(QStringLiteral("Skin_Cords"));
         }
         d->Skin_Cords = cords;
+        d->skinSlices = slices;
     }
     // Pictures read from a stored set are already at the stored size.
     if (!InControlCall)
@@ -82,14 +84,13 @@ void ctlButton::ResizenSave(bool Save)
     if (!d->waitForOtherSkinOperation("Resizensave"))
         return;
     ctlButtonPrivate::Rebuild rebuilt;
-    QString cords;
+    button::SkinSlices slices;
     {
         basGeneral::BusyScope busy(basGeneral::SubBusy);
         if (d->hasSkin()) {
             try {
-                cords = button::resizedSkinCords(d->Skin_Cords, float(widthTwips()),
-                                                 float(heightTwips()));
-                rebuilt = d->rebuild(cords);
+                slices = d->skinSlices.resizedTo(float(widthTwips()), float(heightTwips()));
+                rebuilt = d->rebuild(slices);
             } catch (const vantrel::RuntimeError& error) {
                 d->raiseError(error.number(), error.description());
             } catch (const std::bad_alloc&) {
@@ -99,7 +100,8 @@ void ctlButton::ResizenSave(bool Save)
         }
     }
     if (rebuilt.done) {
-        d->Skin_Cords = cords;
+        d->Skin_Cords = button::skinCordsText(slices);
+        d->skinSlices = slices;
         d->commitRebuild(rebuilt);
         for (std::size_t i = 0; Save && i < rebuilt.stretches.size(); ++i)
             if (rebuilt.stretches[i])
@@ -112,9 +114,9 @@ void ctlButton::ResizenSave(bool Save)
 // the button's background colour becomes part of each state picture. Each state is
 // stretched from the skin as it was installed; a skin read from a stored set counts as
 // installed as it was read.
-ctlButtonPrivate::Rebuild ctlButtonPrivate::rebuild(const QString& cords)
+ctlButtonPrivate::Rebuild ctlButtonPrivate::rebuild(const button::SkinSlices& slices)
 {
-    const button::SkinSlice built = button::sliceForState(cords, 1);
+    const button::SkinSlice built = slices.forState(1);
     const QSize pixels{platform::pixelsFromTwips(built.width),
                        platform::pixelsFromTwips(built.height)};
     const QSize largest = ctlButton::maximumFaceSize();
@@ -138,9 +140,8 @@ ctlButtonPrivate::Rebuild ctlButtonPrivate::rebuild(const QString& cords)
         if (!sources[i])
             continue;
         // Slice numbers out of range fail the whole rebuild now, not the later stretch.
-        button::sliceForState(cords, int(i) + 1);
         rebuilt.stretches[i] =
-            PendingStretch{sources[i], cords, int(i) + 1, demo_caption.backColour()};
+            PendingStretch{sources[i], slices.forState(int(i) + 1), demo_caption.backColour()};
     }
     if (q.isVisible() && rebuilt.stretches[0])
         rebuilt.normal = stretched(*rebuilt.stretches[0]);
@@ -161,7 +162,7 @@ void ctlButtonPrivate::commitRebuild(const Rebuild& rebuilt)
 // Buttons of one style at one size share the stretched picture (button::SharedStretches).
 vantrel::PicturePtr ctlButtonPrivate::stretched(const PendingStretch& stretch)
 {
-    const button::SkinSlice slice = button::sliceForState(stretch.cords, stretch.state);
+    const button::SkinSlice& slice = stretch.slice;
     const button::StretchKey key{stretch.source.get(), slice.width,        slice.height,
                                  slice.cornerWidth,    slice.cornerHeight, stretch.background};
     return button::SharedStretches::instance().picture(stretch.source, key, [&] {

@@ -72,7 +72,10 @@ void ctlButton::ReadProperties(const vantrel::PropertyBag& PropBag)
     readStep(PropBag, keys::kToolbarMode, QString(keys::kFalseText), vantrel::toBoolean,
              [this](bool v) { d->ToolbarMode = v; });
     readStep(PropBag, keys::kSkinCords, QString(keys::kNoSliceNumbers), vantrel::toText,
-             [this](const QString& v) { d->Skin_Cords = v; });
+             [this](const QString& v) {
+                 d->Skin_Cords = v;
+                 d->skinSlices = button::SkinSlices::read(v);
+             });
     setColoursToPalette();
     d->lastEnabled = Enabled();
     d->applyingOwnChange = false;

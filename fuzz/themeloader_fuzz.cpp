@@ -39,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     file.close();
-    std::vector<vantrel::PicturePtr> list;
-    basGeneral::LoadThemeFile(themePath(), list);
+    basGeneral::LoadThemeFile(themePath());
     return 0;
 }

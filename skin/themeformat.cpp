@@ -26,11 +26,9 @@ static_assert(sizeof(kHeader) - 1 == kHeaderSize);
 // after the header, as the theme format is documented.
 class ThemeScan {
 public:
-    ThemeScan(QByteArrayView data, std::vector<vantrel::PicturePtr>& list,
-              const CornerTables& corners)
+    ThemeScan(QByteArrayView data, Theme& theme)
         : m_data(data)
-        , m_list(list)
-        , m_corners(corners)
+        , m_theme(theme)
     {
     }
 
@@ -94,15 +92,15 @@ private:
         if (declared > bitmap.size() && declared <= m_data.size() - bitmapStart + 1)
             bitmap = m_data.sliced(bitmapStart - 1, declared);
 
-        m_list.emplace_back();
-        const std::size_t k = m_list.size() - 1;
+        m_theme.pictures.emplace_back();
+        m_theme.corners.emplace_back();
+        const std::size_t k = m_theme.pictures.size() - 1;
         if (k > kMaxThemeImages)
             throw vantrel::RuntimeError(vantrel::kErrSubscriptOutOfRange);
-        m_corners.widths[k] = byteAt(off + 4);
-        m_corners.heights[k] = byteAt(off);
+        m_theme.corners[k] = {byteAt(off + 4), byteAt(off)};
         vantrel::PicturePtr picture = platform::LoadPicture(bitmap);
         takeFromPixelBudget(*picture);
-        m_list[k] = std::move(picture);
+        m_theme.pictures[k] = std::move(picture);
 
         const qsizetype next = signatures.beyondHeader;
         return next > 0 ? next - kResumeBeforeSignature : off + kNextRecordSearch + 1;
@@ -144,8 +142,7 @@ private:
     }
 
     QByteArrayView m_data;
-    std::vector<vantrel::PicturePtr>& m_list;
-    CornerTables m_corners;
+    Theme& m_theme;
     std::int64_t m_pixelsLeft = kThemePixelBudget;
 };
 
@@ -158,10 +155,9 @@ void appendU32(QByteArray& bytes, std::uint32_t value)
 
 } // namespace
 
-void readImages(QByteArrayView data, std::vector<vantrel::PicturePtr>& list,
-                const CornerTables& corners)
+void readImages(QByteArrayView data, Theme& theme)
 {
-    ThemeScan(data, list, corners).run();
+    ThemeScan(data, theme).run();
 }
 
 QByteArray fileBytes(const std::vector<Image>& images)

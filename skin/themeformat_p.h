@@ -4,7 +4,7 @@
 #include <QByteArrayView>
 #include <VantrelWidgets/picture.h>
 #include <VantrelWidgets/vantrelwidgets_export.h>
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,21 +25,31 @@ inline constexpr int kMaxCornerSize = 255;
 /// The most images one theme file may hold; the 1001st ends a load.
 inline constexpr int kMaxThemeImages = 1000;
 
-/// A table of corner sizes in pixels, indexed by image number 0 to 1000.
-using CornerTable = std::array<std::int32_t, kMaxThemeImages + 1>;
-
-/// The corner sizes of image k of a theme file, by image number.
-struct CornerTables {
-    CornerTable& widths;  ///< Corner widths in pixels.
-    CornerTable& heights; ///< Corner heights in pixels.
+/// The corner sizes in pixels that slice one image of a theme file.
+struct Corners {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
 };
 
-/// Scans the data after the header for records and appends each record's picture to
-/// list, its corner sizes going to the tables at the picture's index. Raises on the
-/// first record that cannot be loaded, leaving what was loaded before it and, once the
-/// list has grown for it, an empty element at its end.
-VANTRELWIDGETS_EXPORT void readImages(QByteArrayView data, std::vector<vantrel::PicturePtr>& list,
-                                      const CornerTables& corners);
+/// A theme file's images and their corner sizes, both by image number: image k of the file
+/// is element k, and element 0 holds no image. Style k is images 3k+1 (normal), 3k+2
+/// (hover) and 3k+3 (pressed).
+struct Theme {
+    std::vector<vantrel::PicturePtr> pictures;
+    std::vector<Corners> corners;
+
+    /// The corner sizes of the image; 0 × 0 for one the theme does not hold.
+    Corners cornersOf(std::size_t image) const
+    {
+        return image < corners.size() ? corners[image] : Corners{};
+    }
+};
+
+/// Scans the data after the header for records and appends each record's picture and
+/// corner sizes to the theme. Raises on the first record that cannot be loaded, leaving
+/// what was loaded before it and, once the theme has grown for it, an element without
+/// picture at its end.
+VANTRELWIDGETS_EXPORT void readImages(QByteArrayView data, Theme& theme);
 
 /// One image to write: a bitmap file and the corner size that slices it.
 struct Image {

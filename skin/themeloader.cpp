@@ -12,25 +12,11 @@
 #include <QFileInfo>
 
 namespace basGeneral {
-
-CornerTable CornerWidth{};
-CornerTable CornerHeight{};
-
-std::int32_t cornerWidthOf(std::size_t image)
-{
-    return CornerWidth.at(image);
-}
-
-std::int32_t cornerHeightOf(std::size_t image)
-{
-    return CornerHeight.at(image);
-}
-
 namespace {
 
 const QString kLoaderName = QStringLiteral("LoadThemeFile");
 
-QByteArray readThemeFile(const QString& path)
+QByteArray fileContent(const QString& path)
 {
     QFile file(path);
     QByteArray bytes;
@@ -45,14 +31,13 @@ QByteArray readThemeFile(const QString& path)
 }
 
 // Whether a file was at the path; a folder counts as none.
-bool loadImages(const QString& path, std::vector<vantrel::PicturePtr>& list)
+bool readImages(const QString& path, themefile::Theme& theme)
 {
     if (!QFileInfo(path).isFile())
         return false;
-    const QByteArray file = readThemeFile(path);
+    const QByteArray file = fileContent(path);
     if (file.size() >= themefile::kSmallestFile)
-        themefile::readImages(QByteArrayView(file).sliced(themefile::kHeaderSize), list,
-                              {CornerWidth, CornerHeight});
+        themefile::readImages(QByteArrayView(file).sliced(themefile::kHeaderSize), theme);
     return true;
 }
 
@@ -65,33 +50,46 @@ vantrel::Message loadFailureMessage(const QString& description)
 
 } // namespace
 
-ThemeLoadOutcome LoadThemeFile(QString path, std::vector<vantrel::PicturePtr>& list)
-{
-    return LoadThemeFile(std::move(path), list, vantrel::showMessage);
-}
-
-ThemeLoadOutcome LoadThemeFile(QString path, std::vector<vantrel::PicturePtr>& list,
-                               const LoadFailureReport& report)
+ThemeLoadOutcome readThemeFile(const QString& path)
 {
     ThemeLoadOutcome outcome;
     try {
-        WaitWhileBusy(2, false, kLoaderName);
-        WaitWhileBusy(2, true, kLoaderName);
-        BusyScope busy(GeneralBusy);
-        list.assign(1, nullptr);
-        if (!loadImages(path, list))
-            return {vantrel::kErrFileNotFound,
-                    QCoreApplication::translate("basGeneral", "File not found: %1")
-                        .arg(QDir::toNativeSeparators(path))};
+        outcome.theme.pictures.assign(1, nullptr);
+        outcome.theme.corners.assign(1, {});
+        if (!readImages(path, outcome.theme)) {
+            outcome.error = vantrel::kErrFileNotFound;
+            outcome.description = QCoreApplication::translate("basGeneral", "File not found: %1")
+                                      .arg(QDir::toNativeSeparators(path));
+        }
     } catch (const vantrel::RuntimeError& error) {
-        outcome = {error.number(), error.description()};
+        outcome.error = error.number();
+        outcome.description = error.description();
     } catch (const std::bad_alloc&) {
-        outcome = {vantrel::kErrOutOfMemory, vantrel::describeError(vantrel::kErrOutOfMemory)};
+        outcome.error = vantrel::kErrOutOfMemory;
+        outcome.description = vantrel::describeError(vantrel::kErrOutOfMemory);
     } catch (const std::exception& error) {
         // Past reading the file, the load only decodes images.
-        outcome = {vantrel::kErrInvalidPicture, QString::fromLocal8Bit(error.what())};
+        outcome.error = vantrel::kErrInvalidPicture;
+        outcome.description = QString::fromLocal8Bit(error.what());
     }
-    if (!outcome.loaded())
+    return outcome;
+}
+
+ThemeLoadOutcome LoadThemeFile(QString path)
+{
+    return LoadThemeFile(std::move(path), vantrel::showMessage);
+}
+
+ThemeLoadOutcome LoadThemeFile(QString path, const LoadFailureReport& report)
+{
+    WaitWhileBusy(2, false, kLoaderName);
+    WaitWhileBusy(2, true, kLoaderName);
+    ThemeLoadOutcome outcome;
+    {
+        BusyScope busy(GeneralBusy);
+        outcome = readThemeFile(path);
+    }
+    if (!outcome.loaded() && !outcome.missing())
         report(loadFailureMessage(outcome.description));
     return outcome;
 }

@@ -3,6 +3,7 @@
 #include "themepicker/shtstyles.h"
 
 #include "button/ctlbutton.h"
+#include "button/skincords_p.h"
 #include "platform/application_p.h"
 #include "platform/colour.h"
 #include "platform/eventpump_p.h"
@@ -117,7 +118,7 @@ QSize shtStyles::sizeHint() const
 
 const std::vector<vantrel::PicturePtr>& shtStyles::ThemePictures() const
 {
-    return d->pictures;
+    return d->theme.pictures;
 }
 
 const QString& shtStyles::LoadedThemeFile() const
@@ -275,14 +276,11 @@ void shtStyles::File1_Click()
     if (name == d->loadedThemeFile)
         return;
     const QPointer<shtStyles> alive(this);
-    // The loader pumps events while it waits; it fills a list of its own, so that nothing
-    // is written into a page that was closed meanwhile.
-    std::vector<vantrel::PicturePtr> pictures;
-    const basGeneral::ThemeLoadOutcome outcome =
-        basGeneral::LoadThemeFile(themePath(name), pictures);
+    // The loader pumps events while it waits, so the page may have been closed meanwhile.
+    basGeneral::ThemeLoadOutcome outcome = basGeneral::LoadThemeFile(themePath(name));
     if (!alive)
         return;
-    d->pictures = std::move(pictures);
+    d->theme = std::move(outcome.theme);
     if (!outcome.loaded())
         raiseError(*this, outcome.error, outcome.description);
     if (!alive)
@@ -329,9 +327,9 @@ void shtStyles::ApplyStyle(int k)
     const int h = normal->tag().toInt();
     if (!hasUsableImage(h) || !hasUsableImage(h + 1) || !hasUsableImage(h + 2))
         return;
-    const vantrel::PicturePtr normalPicture = d->pictures[h];
-    const vantrel::PicturePtr hoverPicture = d->pictures[h + 1];
-    const vantrel::PicturePtr pressedPicture = d->pictures[h + 2];
+    const vantrel::PicturePtr normalPicture = d->theme.pictures[h];
+    const vantrel::PicturePtr hoverPicture = d->theme.pictures[h + 1];
+    const vantrel::PicturePtr pressedPicture = d->theme.pictures[h + 2];
     const QString cords = styleCords(h);
     const auto file = static_cast<std::int16_t>(d->File1->listIndex());
     const auto selection = static_cast<std::int16_t>(k);
@@ -357,12 +355,7 @@ void shtStyles::ApplyStyle(int k)
 
 QString shtStyles::styleCords(int h) const
 {
-    QStringList numbers{QStringLiteral("1000"), QStringLiteral("300")};
-    for (int i = h; i <= h + 2; ++i) {
-        numbers << QString::number(basGeneral::CornerWidth.at(i) * platform::kTwipsPerPixel)
-                << QString::number(basGeneral::CornerHeight.at(i) * platform::kTwipsPerPixel);
-    }
-    return numbers.join(QLatin1Char(','));
+    return button::styleSkinCords(d->theme, std::size_t(h));
 }
 
 QString shtStyles::themePath(const QString& name) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/errorreport_p.h"
+#include "skin/themeformat_p.h"
 #include "themepicker/shtstyles.h"
 
 #include <functional>
@@ -68,7 +69,7 @@ struct shtStylesPrivate {
     themepicker::PictureBox* Picture1 = nullptr;
     platform::Timer* Timer1 = nullptr;
 
-    std::vector<vantrel::PicturePtr> pictures;
+    themefile::Theme theme;
     QString loadedThemeFile;
     std::vector<themepicker::StyleFaces> faces;
     int builtStyles = 0;

@@ -52,12 +52,13 @@ void shtStyles::destroyStyles()
 
 bool shtStyles::hasUsableImage(int i) const
 {
-    return i >= 1 && i < int(d->pictures.size()) && d->pictures[i] && !d->pictures[i]->isEmpty();
+    const std::vector<vantrel::PicturePtr>& pictures = d->theme.pictures;
+    return i >= 1 && i < int(pictures.size()) && pictures[i] && !pictures[i]->isEmpty();
 }
 
 void shtStyles::BuildStylePreviews()
 {
-    const int last = int(d->pictures.size()) - 1;
+    const int last = int(d->theme.pictures.size()) - 1;
     if (last < 1)
         return;
     d->Picture3->hide();
@@ -122,8 +123,9 @@ void shtStyles::DrawStylePreview(int i, StyleFace& box)
 {
     if (i > basGeneral::kMaxThemeImages)
         return;
-    std::int32_t cornerWidth = basGeneral::CornerWidth.at(i) * platform::kTwipsPerPixel;
-    std::int32_t cornerHeight = basGeneral::CornerHeight.at(i) * platform::kTwipsPerPixel;
+    const themefile::Corners corners = d->theme.cornersOf(std::size_t(i));
+    std::int32_t cornerWidth = corners.width * platform::kTwipsPerPixel;
+    std::int32_t cornerHeight = corners.height * platform::kTwipsPerPixel;
     if (i == 1) {
         d->previewHeight = box.heightTwips();
         d->previewWidth = box.widthTwips();
@@ -132,8 +134,8 @@ void shtStyles::DrawStylePreview(int i, StyleFace& box)
     platform::DrawingSurface& surface = d->Picture1->surface();
     surface.clear();
     if (hasUsableImage(i) && !reportingFailure(*this, [&] {
-            basGeneral::StretchSkin(d->pictures[i], surface.image(), cornerWidth, cornerHeight,
-                                    d->previewWidth, d->previewHeight, false,
+            basGeneral::StretchSkin(d->theme.pictures[i], surface.image(), cornerWidth,
+                                    cornerHeight, d->previewWidth, d->previewHeight, false,
                                     vantrel::kButtonFace);
         }))
         return;

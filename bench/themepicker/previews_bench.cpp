@@ -77,12 +77,13 @@ Fixture& fixture()
 void BM_LoadThemeFile(benchmark::State& state)
 {
     const QString path = fixture().folder.filePath(QStringLiteral("bench.xbn"));
-    std::vector<vantrel::PicturePtr> pictures;
+    std::size_t images = 0;
     for (auto _ : state) {
-        basGeneral::LoadThemeFile(path, pictures);
-        benchmark::DoNotOptimize(pictures.data());
+        const basGeneral::ThemeLoadOutcome loaded = basGeneral::LoadThemeFile(path);
+        images = loaded.theme.pictures.size() - 1;
+        benchmark::DoNotOptimize(loaded.theme.pictures.data());
     }
-    state.counters["images"] = double(pictures.size() - 1);
+    state.counters["images"] = double(images);
 }
 
 void BM_BuildStylePreviews(benchmark::State& state)

@@ -71,12 +71,13 @@ Fixture& fixture()
 
 void loadThemeFile(benchmark::State& state)
 {
-    std::vector<vantrel::PicturePtr> list;
+    std::size_t images = 0;
     for (auto _ : state) {
-        basGeneral::LoadThemeFile(fixture().path, list);
-        benchmark::DoNotOptimize(list.data());
+        const basGeneral::ThemeLoadOutcome loaded = basGeneral::LoadThemeFile(fixture().path);
+        images = loaded.theme.pictures.size() - 1;
+        benchmark::DoNotOptimize(loaded.theme.pictures.data());
     }
-    if (list.size() != kImages + 1)
+    if (images != std::size_t(kImages))
         state.SkipWithError("the theme did not load");
     state.SetBytesProcessed(state.iterations() * fixture().theme.size());
 }

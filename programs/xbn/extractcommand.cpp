@@ -25,7 +25,7 @@ void extractCommand(const QStringList& arguments, QTextStream& out)
         const QString path =
             folder.filePath(QStringLiteral("%1.bmp").arg(k, 4, 10, QLatin1Char('0')));
         writeOutputFile(path, platform::bitmapFileBytes(*theme.pictures[k]), {themePath});
-        out << path << '@' << theme.cornerWidths[k] << 'x' << theme.cornerHeights[k] << '\n';
+        out << path << '@' << theme.corners[k].width << 'x' << theme.corners[k].height << '\n';
     }
 }
 

@@ -16,7 +16,7 @@ void listCommand(const QStringList& arguments, QTextStream& out)
     for (int k = 1; k <= theme.imageCount(); ++k) {
         const QImage& image = theme.pictures[k]->image();
         out << k << ' ' << image.width() << 'x' << image.height() << " corner "
-            << theme.cornerWidths[k] << 'x' << theme.cornerHeights[k] << '\n';
+            << theme.corners[k].width << 'x' << theme.corners[k].height << '\n';
     }
     out.flush();
     requireWholeTheme(theme, arguments[0]);

@@ -13,17 +13,15 @@ LoadedTheme loadThemeUpToFailure(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         throw ToolError(QCoreApplication::translate("xbn", "%1: no such file").arg(path));
-    LoadedTheme theme;
     // The failure's message is held back, to be shown after what the load did bring.
-    basGeneral::LoadThemeFile(path, theme.pictures, [&theme](const vantrel::Message& message) {
-        theme.failure = message;
-    });
-    // A failure after the list grew leaves one empty element at its end.
-    if (theme.pictures.size() > 1 && !theme.pictures.back())
+    std::optional<vantrel::Message> failure;
+    basGeneral::ThemeLoadOutcome outcome = basGeneral::LoadThemeFile(
+        path, [&failure](const vantrel::Message& message) { failure = message; });
+    LoadedTheme theme{std::move(outcome.theme), std::move(failure)};
+    // A failure after the theme grew leaves one element without picture at its end.
+    if (theme.pictures.size() > 1 && !theme.pictures.back()) {
         theme.pictures.pop_back();
-    for (std::size_t k = 0; k < theme.pictures.size(); ++k) {
-        theme.cornerWidths.push_back(basGeneral::cornerWidthOf(k));
-        theme.cornerHeights.push_back(basGeneral::cornerHeightOf(k));
+        theme.corners.pop_back();
     }
     return theme;
 }

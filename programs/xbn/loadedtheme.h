@@ -2,17 +2,13 @@
 
 #include <QString>
 #include <VantrelWidgets/messagebox.h>
-#include <VantrelWidgets/picture.h>
+#include <VantrelWidgets/private/themeformat_p.h>
 #include <optional>
-#include <vector>
 
 namespace xbn {
 
-// A theme file as the program's loader reads it, with the corner sizes of its images.
-struct LoadedTheme {
-    std::vector<vantrel::PicturePtr> pictures; // element 0 stays empty
-    std::vector<int> cornerWidths;              // by image number, like the pictures
-    std::vector<int> cornerHeights;
+// A theme file as the program's loader reads it: its images and their corner sizes.
+struct LoadedTheme : themefile::Theme {
     std::optional<vantrel::Message> failure; // the loader's message, not yet shown
 
     int imageCount() const { return static_cast<int>(pictures.size()) - 1; }

@@ -95,8 +95,8 @@ void checkReadsBack(const QByteArray& theme, const std::vector<themefile::Image>
     }
     bool same = loaded.imageCount() == static_cast<int>(images.size());
     for (std::size_t k = 1; same && k <= images.size(); ++k) {
-        same = loaded.cornerWidths[k] == images[k - 1].cornerWidth &&
-               loaded.cornerHeights[k] == images[k - 1].cornerHeight;
+        same = loaded.corners[k].width == images[k - 1].cornerWidth &&
+               loaded.corners[k].height == images[k - 1].cornerHeight;
     }
     if (!same)
         throw ToolError(failure);

@@ -76,8 +76,8 @@ QImage buttonFace(const LoadedTheme& theme, int image, const RenderRequest& requ
 {
     QImage face(request.face.width, request.face.height, QImage::Format_RGB32);
     face.fill(request.background);
-    std::int32_t cornerWidth = theme.cornerWidths[image] * platform::kTwipsPerPixel;
-    std::int32_t cornerHeight = theme.cornerHeights[image] * platform::kTwipsPerPixel;
+    std::int32_t cornerWidth = theme.corners[image].width * platform::kTwipsPerPixel;
+    std::int32_t cornerHeight = theme.corners[image].height * platform::kTwipsPerPixel;
     std::int32_t width = request.face.width * platform::kTwipsPerPixel;
     std::int32_t height = request.face.height * platform::kTwipsPerPixel;
     basGeneral::SubBusyScope busy;

@@ -187,6 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadSkin{"corner beyond the picture", QStringLiteral("300,150,99999,45,45,45,45,45"), false},
         BadSkin{"seven numbers", QStringLiteral("300,150,45,45,45,45,45"), false},
         BadSkin{"exponent", QStringLiteral("300,150,1e3,45,45,45,45,45"), false},
+        BadSkin{"size too large to read",
+                QString(400, u'9') + QStringLiteral(",150,45,45,45,45,45,45"), false},
+        BadSkin{"corner too large to read",
+                QStringLiteral("300,150,45,45,") + QString(400, u'9') + QStringLiteral(",45,45,45"),
+                false},
         BadSkin{"empty hover picture", kCords, true}),
     [](const auto& p) { return caseName(p.param.what); });
 

@@ -18,7 +18,8 @@ class ResizedSkinCords : public ::testing::TestWithParam<CordsCase> {};
 TEST_P(ResizedSkinCords, PutsTheSizeInFrontAndKeepsTheSlicePairs)
 {
     const CordsCase& c = GetParam();
-    EXPECT_EQ(button::resizedSkinCords(QString::fromLatin1(c.cords), c.width, c.height),
+    const button::SkinSlices read = button::SkinSlices::read(QString::fromLatin1(c.cords));
+    EXPECT_EQ(button::skinCordsText(read.resizedTo(c.width, c.height)),
               QString::fromLatin1(c.expected));
 }
 
@@ -46,7 +47,7 @@ TEST(ResizedSkinCordsOverflow, RaisesForANumberTooLargeToRead)
 {
     for (const char* cords : {"1,2,75,75,1e999,75,75,75", "1,2,75,75,75,75,75,-1e400"}) {
         try {
-            button::resizedSkinCords(QString::fromLatin1(cords), 1500, 450);
+            button::SkinSlices::read(QString::fromLatin1(cords)).resizedTo(1500, 450);
             ADD_FAILURE() << cords << ": no error raised";
         } catch (const vantrel::RuntimeError& error) {
             EXPECT_EQ(error.number(), vantrel::kErrOverflow) << cords;
@@ -56,29 +57,32 @@ TEST(ResizedSkinCordsOverflow, RaisesForANumberTooLargeToRead)
 
 TEST(SkinSlice, TakesTheSizeAndTheStatesPairRoundedHalvesToEven)
 {
-    const QString cords = QStringLiteral("1500.5,449.5,75,60,22.5,37.5,1,2");
-    const button::SkinSlice normal = button::sliceForState(cords, 1);
+    const button::SkinSlices cords =
+        button::SkinSlices::read(QStringLiteral("1500.5,449.5,75,60,22.5,37.5,1,2"));
+    const button::SkinSlice normal = cords.forState(1);
     EXPECT_EQ(normal.width, 1500);
     EXPECT_EQ(normal.height, 450);
     EXPECT_EQ(normal.cornerWidth, 75);
     EXPECT_EQ(normal.cornerHeight, 60);
-    const button::SkinSlice hover = button::sliceForState(cords, 2);
+    const button::SkinSlice hover = cords.forState(2);
     EXPECT_EQ(hover.cornerWidth, 22);
     EXPECT_EQ(hover.cornerHeight, 38);
-    const button::SkinSlice pressed = button::sliceForState(cords, 3);
+    const button::SkinSlice pressed = cords.forState(3);
     EXPECT_EQ(pressed.cornerWidth, 1);
     EXPECT_EQ(pressed.cornerHeight, 2);
 }
 
 TEST(SkinSlice, RaisesOverflowForANumberOutside32Bits)
 {
+    const button::SkinSlices cords =
+        button::SkinSlices::read(QStringLiteral("1500,450,75,75,1e10,75,75,75"));
     try {
-        button::sliceForState(QStringLiteral("1500,450,75,75,1e10,75,75,75"), 2);
+        cords.forState(2);
         FAIL() << "no error raised";
     } catch (const vantrel::RuntimeError& error) {
         EXPECT_EQ(error.number(), vantrel::kErrOverflow);
     }
-    EXPECT_NO_THROW(button::sliceForState(QStringLiteral("1500,450,75,75,1e10,75,75,75"), 1));
+    EXPECT_NO_THROW(cords.forState(1));
 }
 
 TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText)

@@ -50,4 +50,34 @@ TEST_F(ApplyTest, LeftPressInstallsTheStyleOnEveryButtonInSelectionOrder)
     }
 }
 
+// Each page installs the corner sizes of the file it shows, whatever another page of the
+// process loaded since.
+TEST_F(ApplyTest, InstallsTheCornersOfItsOwnFileAfterAnotherPageLoadedAnother)
+{
+    ctlButton& button = addButton(QStringLiteral("only"), {81, 33});
+    openTheme(3);
+    const QString otherFolder = folders.root.filePath(QStringLiteral("other"));
+    QDir().mkpath(otherFolder);
+    // Image k of the other file has the corners of image k + 1 of the page's file.
+    writeFile(otherFolder + QStringLiteral("/other.xbn"), themeBytes(3, 2));
+    platform::MemorySettingsStore otherSettings;
+    otherSettings.SaveSetting(QStringLiteral("Plexora"), QStringLiteral("Button Themes"),
+                              QStringLiteral("Path"), otherFolder);
+    TestHost otherHost;
+    shtStyles other(otherHost, {&otherSettings, folders.program, folders.installed});
+    firstTick(other);
+    ASSERT_EQ(other.LoadedThemeFile(), QStringLiteral("other.xbn"));
+
+    press(State1(*page, 0));
+    release(State1(*page, 0));
+
+    EXPECT_EQ(button.Skin_Cords(), QStringLiteral("1215,495,%1,%2,%3,%4,%5,%6")
+                                       .arg(cornerWidthOf(1) * 15)
+                                       .arg(cornerHeightOf(1) * 15)
+                                       .arg(cornerWidthOf(2) * 15)
+                                       .arg(cornerHeightOf(2) * 15)
+                                       .arg(cornerWidthOf(3) * 15)
+                                       .arg(cornerHeightOf(3) * 15));
+}
+
 } // namespace

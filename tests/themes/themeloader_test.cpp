@@ -18,8 +18,6 @@
 
 namespace {
 
-using basGeneral::CornerHeight;
-using basGeneral::CornerWidth;
 using basGeneral::GeneralBusy;
 using basGeneral::SubBusy;
 using themetest::patternBitmap;
@@ -63,12 +61,16 @@ protected:
         return path;
     }
 
+    // The pictures of the file; its corner sizes stay in loaded.
     PictureList load(const QByteArray& bytes)
     {
-        PictureList list;
-        basGeneral::LoadThemeFile(write(bytes), list);
-        return list;
+        loaded = basGeneral::LoadThemeFile(write(bytes)).theme;
+        EXPECT_EQ(loaded.corners.size(), loaded.pictures.size());
+        return loaded.pictures;
     }
+
+    int cornerWidth(std::size_t image) const { return loaded.cornersOf(image).width; }
+    int cornerHeight(std::size_t image) const { return loaded.cornersOf(image).height; }
 
     QString onlyMessageText() const
     {
@@ -81,6 +83,7 @@ protected:
 
     std::vector<vantrel::Message> messages;
     std::int16_t busyAtMessage = 0;
+    themefile::Theme loaded;
 
 private:
     QTemporaryDir m_dir;
@@ -120,10 +123,9 @@ TEST_F(ThemeLoaderTest, AFileBelow100BytesLoadsNothingAndOneOf100IsScanned)
 TEST_F(ThemeLoaderTest, AMissingFileOrAFolderResetsTheListWithoutAMessage)
 {
     for (const QString& path : {folder() + QStringLiteral("/absent.xbn"), folder()}) {
-        PictureList list{nullptr, vantrel::makePicture(patternImage(2, 2, 1))};
-        const basGeneral::ThemeLoadOutcome outcome = basGeneral::LoadThemeFile(path, list);
-        ASSERT_EQ(list.size(), 1u);
-        EXPECT_EQ(list[0], nullptr);
+        const basGeneral::ThemeLoadOutcome outcome = basGeneral::LoadThemeFile(path);
+        ASSERT_EQ(outcome.theme.pictures.size(), 1u);
+        EXPECT_EQ(outcome.theme.pictures[0], nullptr);
         EXPECT_EQ(outcome.error, vantrel::kErrFileNotFound);
         EXPECT_TRUE(outcome.description.contains(QStringLiteral("File not found")));
     }
@@ -138,8 +140,8 @@ TEST_F(ThemeLoaderTest, ARecordNeedsANonZeroCornerHeightButMayHaveANoughtCornerW
 
     expectImages(load(themeFile(record(6, 0, patternBitmap(3, 3, 1)) + padding)),
                  {patternImage(3, 3, 1)});
-    EXPECT_EQ(CornerWidth[1], 0);
-    EXPECT_EQ(CornerHeight[1], 6);
+    EXPECT_EQ(cornerWidth(1), 0);
+    EXPECT_EQ(cornerHeight(1), 6);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -151,12 +153,12 @@ TEST_F(ThemeLoaderTest, ReadsRecordsInFileOrderWithAnyBytesBetweenThem)
                             record(1, 9, patternBitmap(2, 30, 3));
     expectImages(load(themeFile(data)),
                  {patternImage(12, 9, 1), patternImage(40, 3, 2), patternImage(2, 30, 3)});
-    EXPECT_EQ(CornerHeight[1], 5);
-    EXPECT_EQ(CornerWidth[1], 4);
-    EXPECT_EQ(CornerHeight[2], 255);
-    EXPECT_EQ(CornerWidth[2], 255);
-    EXPECT_EQ(CornerHeight[3], 1);
-    EXPECT_EQ(CornerWidth[3], 9);
+    EXPECT_EQ(cornerHeight(1), 5);
+    EXPECT_EQ(cornerWidth(1), 4);
+    EXPECT_EQ(cornerHeight(2), 255);
+    EXPECT_EQ(cornerWidth(2), 255);
+    EXPECT_EQ(cornerHeight(3), 1);
+    EXPECT_EQ(cornerWidth(3), 9);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -190,7 +192,7 @@ TEST_F(ThemeLoaderTest, ABitmapHoldingBMInsideItLoadsWithTheRecordsAfterIt)
         expectImages(load(themeFile(data)),
                      {c.second, patternImage(6, 6, 8), patternImage(7, 7, 9)});
         EXPECT_TRUE(messages.empty());
-        EXPECT_EQ(CornerWidth[3], 1);
+        EXPECT_EQ(cornerWidth(3), 1);
     }
 }
 
@@ -210,8 +212,8 @@ TEST_F(ThemeLoaderTest, ARecordsPatternAmongPixelsIsReadAsARecord)
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[1]->image(), recordLike);
     EXPECT_EQ(list[2], nullptr);
-    EXPECT_EQ(CornerHeight[2], 1);
-    EXPECT_EQ(CornerWidth[2], 5);
+    EXPECT_EQ(cornerHeight(2), 1);
+    EXPECT_EQ(cornerWidth(2), 5);
     EXPECT_TRUE(onlyMessageText().startsWith(kFailurePrefix + QStringLiteral("Invalid picture")));
 }
 
@@ -308,8 +310,8 @@ TEST_F(ThemeLoaderTest, ReadsEveryRecordTheDocumentedScanFinds)
         expectImages(load(themeFile(data)), images);
         EXPECT_TRUE(messages.empty());
         for (std::size_t k = 1; k <= scanned.size(); ++k) {
-            EXPECT_EQ(CornerHeight[k], static_cast<unsigned char>(data[scanned[k - 1] - 1]));
-            EXPECT_EQ(CornerWidth[k], static_cast<unsigned char>(data[scanned[k - 1] + 3]));
+            EXPECT_EQ(cornerHeight(k), static_cast<unsigned char>(data[scanned[k - 1] - 1]));
+            EXPECT_EQ(cornerWidth(k), static_cast<unsigned char>(data[scanned[k - 1] + 3]));
         }
     }
 }
@@ -335,13 +337,13 @@ TEST_F(ThemeLoaderTest, The1001stImageEndsTheLoadLeavingOneEmptyElement)
     EXPECT_TRUE(list[1000]);
     EXPECT_EQ(list[1000]->image(), patternImage(1, 1, 999));
     EXPECT_EQ(list[1001], nullptr);
-    EXPECT_EQ(CornerHeight[1000], 1 + 999 % 200);
+    EXPECT_EQ(cornerHeight(1000), 1 + 999 % 200);
     EXPECT_EQ(onlyMessageText(), kFailurePrefix + QStringLiteral("Subscript out of range"));
 }
 
-TEST_F(ThemeLoaderTest, ASmallerFileLeavesTheLaterTableEntriesOfTheEarlierOne)
+// Each load gives the corner sizes of its own file alone.
+TEST_F(ThemeLoaderTest, ASmallerFileAfterALargerOneHoldsOnlyItsOwnCornerSizes)
 {
-    CornerWidth[0] = 77;
     QByteArray five;
     for (std::uint32_t k = 1; k <= 5; ++k)
         five += record(k, 10 + k, patternBitmap(3, 3, static_cast<int>(k)));
@@ -351,13 +353,11 @@ TEST_F(ThemeLoaderTest, ASmallerFileLeavesTheLaterTableEntriesOfTheEarlierOne)
         three += record(100 + k, 200 + k, patternBitmap(3, 3, static_cast<int>(k)));
     EXPECT_EQ(load(themeFile(three)).size(), 4u);
 
-    EXPECT_EQ(CornerWidth[0], 77);
-    EXPECT_EQ(CornerWidth[3], 203);
-    EXPECT_EQ(CornerHeight[3], 103);
-    EXPECT_EQ(CornerWidth[4], 14);
-    EXPECT_EQ(CornerHeight[4], 4);
-    EXPECT_EQ(CornerWidth[5], 15);
-    EXPECT_EQ(CornerHeight[5], 5);
+    EXPECT_EQ(loaded.corners.size(), 4u);
+    EXPECT_EQ(cornerWidth(3), 203);
+    EXPECT_EQ(cornerHeight(3), 103);
+    EXPECT_EQ(cornerWidth(4), 0);
+    EXPECT_EQ(cornerHeight(4), 0);
 }
 
 TEST_F(ThemeLoaderTest, ADamagedBitmapEndsTheLoadKeepingTheImagesBeforeIt)
@@ -372,8 +372,8 @@ TEST_F(ThemeLoaderTest, ADamagedBitmapEndsTheLoadKeepingTheImagesBeforeIt)
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[2]->image(), patternImage(4, 4, 1));
     EXPECT_EQ(list[3], nullptr);
-    EXPECT_EQ(CornerWidth[3], 8);
-    EXPECT_EQ(CornerHeight[3], 9);
+    EXPECT_EQ(cornerWidth(3), 8);
+    EXPECT_EQ(cornerHeight(3), 9);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, QStringLiteral("Vantrel"));
     EXPECT_EQ(messages[0].text,
@@ -401,8 +401,7 @@ TEST_F(ThemeLoaderTest, TheOutcomeNamesTheFailureTheMessageShows)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         messages.clear();
-        PictureList list;
-        const basGeneral::ThemeLoadOutcome outcome = basGeneral::LoadThemeFile(write(c.file), list);
+        const basGeneral::ThemeLoadOutcome outcome = basGeneral::LoadThemeFile(write(c.file));
         EXPECT_EQ(outcome.error, c.error);
         EXPECT_EQ(outcome.loaded(), c.error == 0);
         if (c.error == 0) {
@@ -424,8 +423,7 @@ TEST_F(ThemeLoaderTest, WithoutASinkAFailureIsLoggedAndOpensNoBox)
     const WarningRecorder log;
     const ModalWatch modal;
 
-    PictureList list;
-    EXPECT_FALSE(basGeneral::LoadThemeFile(truncated, list).loaded());
+    EXPECT_FALSE(basGeneral::LoadThemeFile(truncated).loaded());
 
     EXPECT_EQ(modal.opened, 0);
     ASSERT_EQ(log.warnings.size(), 1);
@@ -484,9 +482,7 @@ TEST_F(ThemeLoaderTest, LeavesAUsersButtonTmpAloneAndWritesNoFile)
         write(themeFile(record(5, 5, patternBitmap(9, 9, 1)) + QByteArray(40, '\0')));
     const QStringList before = QDir(folder()).entryList(QDir::Files);
 
-    PictureList list;
-    basGeneral::LoadThemeFile(theme, list);
-    expectImages(list, {patternImage(9, 9, 1)});
+    expectImages(basGeneral::LoadThemeFile(theme).theme.pictures, {patternImage(9, 9, 1)});
 
     ASSERT_TRUE(user.open(QIODevice::ReadOnly));
     EXPECT_EQ(user.readAll(), QByteArray("the user's own notes"));
@@ -503,6 +499,25 @@ TEST_F(ThemeLoaderTest, WaitsForABusyButtonThenForARunningLoadThenLoadsAnyway)
     EXPECT_EQ(now() - start, 4000u);
     EXPECT_EQ(GeneralBusy, 0);
     EXPECT_EQ(SubBusy, -1);
+}
+
+// What a button installs a style from is read at once: no events run meanwhile, so no
+// handler can delete the button half way, and nothing is shown.
+TEST_F(ThemeLoaderTest, ReadingAloneNeitherWaitsNorRunsEventsNorShowsAFailure)
+{
+    SubBusy = -1;
+    GeneralBusy = -1;
+    const QByteArray whole = themeFile(record(3, 3, patternBitmap(8, 8, 1)));
+    const std::uint32_t start = now();
+
+    expectImages(basGeneral::readThemeFile(write(whole)).theme.pictures, {patternImage(8, 8, 1)});
+    const basGeneral::ThemeLoadOutcome cut =
+        basGeneral::readThemeFile(write(whole.left(whole.size() - 60)));
+
+    EXPECT_EQ(cut.error, vantrel::kErrInvalidPicture);
+    EXPECT_EQ(now(), start);
+    EXPECT_EQ(GeneralBusy, -1);
+    EXPECT_TRUE(messages.empty());
 }
 
 } // namespace

@@ -63,9 +63,9 @@ QString nameOf(Variant variant)
 
 BorderImageSheet::BorderImageSheet(const ThemeStyle& style)
 {
-    std::vector<vantrel::PicturePtr> images;
     const basGeneral::ThemeLoadOutcome outcome =
-        basGeneral::LoadThemeFile(style.file, images, [](const vantrel::Message&) {});
+        basGeneral::LoadThemeFile(style.file, [](const vantrel::Message&) {});
+    const std::vector<vantrel::PicturePtr>& images = outcome.theme.pictures;
     if (!outcome.loaded())
         fail(QStringLiteral("cannot read the theme %1: %2").arg(style.file, outcome.description));
     if (!m_folder.isValid())
@@ -78,9 +78,9 @@ BorderImageSheet::BorderImageSheet(const ThemeStyle& style)
             m_folder.filePath(QStringLiteral("%1.png").arg(QLatin1String(kFaceNames[state])));
         if (!withKeyColourTransparent(images[image]->image()).save(file))
             fail(QStringLiteral("cannot write %1").arg(file));
-        m_styleSheet +=
-            borderImageRule(QLatin1String(kFaceSelectors[state]), file,
-                            basGeneral::cornerWidthOf(image), basGeneral::cornerHeightOf(image));
+        m_styleSheet += borderImageRule(QLatin1String(kFaceSelectors[state]), file,
+                                        outcome.theme.corners[image].width,
+                                        outcome.theme.corners[image].height);
     }
 }
 
