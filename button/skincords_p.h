@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 #include <VantrelWidgets/picture.h>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <array>
 #include <cstdint>
 
@@ -15,7 +16,8 @@ namespace button {
 // numbers kept, every number in plain decimal text (no exponent). A height that is not
 // positive gives the 1000 × 300 twips fallback. Raises the overflow error for a number
 // too large to read.
-QString resizedSkinCords(const QString& cords, float width, float height);
+VANTRELWIDGETS_PRIVATE_EXPORT QString resizedSkinCords(const QString& cords, float width,
+                                                       float height);
 
 // What one state picture is stretched with, each number rounded to an integer (halves to
 // even). Raises the overflow error for a number outside 32 bits.
@@ -25,7 +27,7 @@ struct SkinSlice {
     std::int32_t cornerWidth = 0;
     std::int32_t cornerHeight = 0;
 };
-SkinSlice sliceForState(const QString& cords, int state);
+VANTRELWIDGETS_PRIVATE_EXPORT SkinSlice sliceForState(const QString& cords, int state);
 
 // What is wrong with a skin handed to a button, or an empty text when nothing is: the
 // slice text must be eight plain non-negative numbers, the size no larger than the

@@ -53,9 +53,17 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set_property(TARGET VantrelWidgets APPEND PROPERTY LINK_DEPENDS ${VANTREL_WIDGETS_VERSION_SCRIPT})
 endif()
 target_compile_features(VantrelWidgets INTERFACE cxx_std_20)
+# The private tier's mark, as Qt's Q_AUTOTEST_EXPORT: exported like the promised interface,
+# but every symbol it marks falls in the private node, as none is named in the promised one.
+set(VANTREL_PRIVATE_EXPORT_MACRO [=[
+/* Private pieces that our own programs, tests, benchmarks and fuzzers reach: exported in the
+   version node VANTRELWIDGETS_PRIVATE_<version>, which holds for one build of the library. */
+#define VANTRELWIDGETS_PRIVATE_EXPORT VANTRELWIDGETS_EXPORT
+]=])
 generate_export_header(VantrelWidgets
   BASE_NAME VantrelWidgets
-  EXPORT_FILE_NAME ${VANTREL_WIDGETS_HEADER_DIR}/vantrelwidgets_export.h)
+  EXPORT_FILE_NAME ${VANTREL_WIDGETS_HEADER_DIR}/vantrelwidgets_export.h
+  CUSTOM_CONTENT_FROM_VARIABLE VANTREL_PRIVATE_EXPORT_MACRO)
 
 add_library(vantrel_widgets_internal STATIC $<TARGET_OBJECTS:vantrel_widgets_objects>)
 target_include_directories(vantrel_widgets_internal PUBLIC

@@ -38,8 +38,9 @@ struct CornerTables {
 /// list, its corner sizes going to the tables at the picture's index. Raises on the
 /// first record that cannot be loaded, leaving what was loaded before it and, once the
 /// list has grown for it, an empty element at its end.
-VANTRELWIDGETS_EXPORT void readImages(QByteArrayView data, std::vector<vantrel::PicturePtr>& list,
-                                      const CornerTables& corners);
+VANTRELWIDGETS_PRIVATE_EXPORT void readImages(QByteArrayView data,
+                                              std::vector<vantrel::PicturePtr>& list,
+                                              const CornerTables& corners);
 
 /// One image to write: a bitmap file and the corner size that slices it.
 struct Image {
@@ -50,6 +51,6 @@ struct Image {
 
 /// The bytes of a theme file: the header, then one record per image in order, padded
 /// with zeros to the size below which a reader reads nothing.
-VANTRELWIDGETS_EXPORT QByteArray fileBytes(const std::vector<Image>& images);
+VANTRELWIDGETS_PRIVATE_EXPORT QByteArray fileBytes(const std::vector<Image>& images);
 
 } // namespace themefile

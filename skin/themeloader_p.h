@@ -23,14 +23,14 @@ using themefile::kMaxThemeImages;
 /// Times 15 they are the corner sizes in twips that a style's Skin_Cords carries.
 /// The tables stay inside the library; a program reads them through cornerWidthOf and
 /// cornerHeightOf.
-extern CornerTable CornerWidth;
+extern VANTRELWIDGETS_PRIVATE_EXPORT CornerTable CornerWidth;
 /// Corner heights in pixels of image k of the last loaded theme file; kept as CornerWidth is.
-extern CornerTable CornerHeight;
+extern VANTRELWIDGETS_PRIVATE_EXPORT CornerTable CornerHeight;
 
 /// CornerWidth[image]; image is at most kMaxThemeImages.
-VANTRELWIDGETS_EXPORT std::int32_t cornerWidthOf(std::size_t image);
+VANTRELWIDGETS_PRIVATE_EXPORT std::int32_t cornerWidthOf(std::size_t image);
 /// CornerHeight[image]; image is at most kMaxThemeImages.
-VANTRELWIDGETS_EXPORT std::int32_t cornerHeightOf(std::size_t image);
+VANTRELWIDGETS_PRIVATE_EXPORT std::int32_t cornerHeightOf(std::size_t image);
 
 /// How a load ended, for a caller that must know: a program that reports the failure in
 /// its own way, or a control that raises it through its errorRaised signal.
@@ -61,16 +61,16 @@ struct ThemeLoadOutcome {
 /// 2^26 pixels. The images loaded before a failure stay in the list, and the element of the
 /// failing image stays null.
 /// Style k of a theme file is images 3k+1 (normal), 3k+2 (hover) and 3k+3 (pressed).
-VANTRELWIDGETS_EXPORT ThemeLoadOutcome LoadThemeFile(QString path,
-                                                     std::vector<vantrel::PicturePtr>& list);
+VANTRELWIDGETS_PRIVATE_EXPORT ThemeLoadOutcome
+LoadThemeFile(QString path, std::vector<vantrel::PicturePtr>& list);
 
 /// How a load reports its failure: a desktop host shows the message in a message box, a
 /// terminal tool prints it.
 using LoadFailureReport = std::function<void(const vantrel::Message&)>;
 
 /// LoadThemeFile, with the failure's message handed to report instead of showMessage.
-VANTRELWIDGETS_EXPORT ThemeLoadOutcome LoadThemeFile(QString path,
-                                                     std::vector<vantrel::PicturePtr>& list,
-                                                     const LoadFailureReport& report);
+VANTRELWIDGETS_PRIVATE_EXPORT ThemeLoadOutcome LoadThemeFile(QString path,
+                                                             std::vector<vantrel::PicturePtr>& list,
+                                                             const LoadFailureReport& report);
 
 } // namespace basGeneral
