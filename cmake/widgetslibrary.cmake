@@ -55,7 +55,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
 endif()
 target_compile_features(VantrelWidgets INTERFACE cxx_std_20)
 # The private tier's mark, as Qt's Q_AUTOTEST_EXPORT: exported like the promised interface,
-# but every symbol it marks falls in the private node, as none is named in the promised one.
+# and put in the private node by the version script, whose promised node names only the
+# installed headers' classes and functions (the ABI check sees that node grow otherwise).
 set(VANTREL_PRIVATE_EXPORT_MACRO [=[
 /* Private pieces that our own programs, tests, benchmarks and fuzzers reach: exported in the
    version node VANTRELWIDGETS_PRIVATE_<version>, which holds for one build of the library. */
