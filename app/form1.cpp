@@ -152,14 +152,9 @@ void Form1::connectEvents()
 {
     connect(m_combo1, &QComboBox::editTextChanged, this, &Form1::lookUpModelBoxText);
     connect(m_combo1, &QComboBox::activated, this, &Form1::lookUpModelBoxText);
-    // The buttons' clicks are taken from Qt's clicked(), which every click raises right after
-    // Click. The window's parts refer to the controls' library without importing it on
-    // Windows (cmake/widgetslibrary.cmake), so a pointer to ctlButton::Click taken here
-    // would be the address of the program's import stub, not of the signal in the DLL,
-    // and Qt would find no such signal to connect.
-    connect(m_buttons[0], &QAbstractButton::clicked, this, &endProgram);
-    connect(m_buttons[1], &QAbstractButton::clicked, this, &Form1::showAbout);
-    connect(m_buttons[4], &QAbstractButton::clicked, this, &endProgram);
+    connect(m_buttons[0], &ctlButton::Click, this, &endProgram);
+    connect(m_buttons[1], &ctlButton::Click, this, &Form1::showAbout);
+    connect(m_buttons[4], &ctlButton::Click, this, &endProgram);
     connect(m_label1, &LinkArea::Click, this, [] { desktop::openUrl(forumPage()); });
     connect(m_label2, &LinkArea::Click, this, [] { desktop::openUrl(siteHomePage()); });
 }

@@ -16,7 +16,7 @@
 // prints: on an image, whose pixels are the fixed 15 twips whatever the screen's own
 // resolution. The metrics are made once per font and every extent is kept until the font
 // changes, since a face is laid out on every draw and measures the same tails each time.
-class CaptionLabel {
+class VANTRELWIDGETS_PRIVATE_EXPORT CaptionLabel {
 public:
     // The design values: caption "Button" in the design font, the desktop's button colours.
     CaptionLabel();

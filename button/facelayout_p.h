@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <functional>
 
 // Where a button face puts its picture and caption, and how much of a caption that does
@@ -44,7 +45,8 @@ struct FaceLayout {
 // The room a button leaves for a picture: it grows to the picture's size plus this margin.
 inline constexpr int kPictureMargin = 70;
 
-FaceLayout layoutFace(const FaceInput& input, const CaptionMeasure& measure);
+VANTRELWIDGETS_PRIVATE_EXPORT FaceLayout layoutFace(const FaceInput& input,
+                                                    const CaptionMeasure& measure);
 
 } // namespace button
 

@@ -21,7 +21,7 @@ class QPainter;
 // gave, at every size change on the way. Positions are in twips, as the face is laid out.
 namespace button {
 
-class FaceRecipe {
+class VANTRELWIDGETS_PRIVATE_EXPORT FaceRecipe {
 public:
     // Starts afresh at the size: the background colour with the picture at its top-left
     // corner. The picture is shared, not copied.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Qt>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 
 // Key codes as the button hands them to its host: the desktop's virtual-key numbers
@@ -14,6 +15,7 @@ inline constexpr std::int16_t kKeySpace = 32;
 
 // The key code of a Qt key, or 0 for a key that has none. The keypad modifier tells the
 // keypad's digits and operators from the main keyboard's.
-std::int16_t keyCodeFromQt(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+VANTRELWIDGETS_PRIVATE_EXPORT std::int16_t
+keyCodeFromQt(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 } // namespace button

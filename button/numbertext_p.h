@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 
 // Numbers as the button keeps them in its slice-coordinate text.
@@ -10,7 +11,7 @@ namespace button {
 // The number at the start of the text (after blanks): an optional sign, digits with an
 // optional fraction and exponent; 0 when the text does not start with one. Raises the
 // overflow error for a number too large for a double.
-double leadingNumber(QStringView text);
+VANTRELWIDGETS_PRIVATE_EXPORT double leadingNumber(QStringView text);
 
 // Plain decimal text, without exponent, with the fewest digits that read back as the
 // same value; a negative zero is written "0".

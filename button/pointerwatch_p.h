@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringView>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <functional>
 
 class QWidget;
@@ -19,7 +20,7 @@ class Timer;
 // nothing while the pointer rests. Only on the minimal platforms, which have no pointer and
 // report no crossing, it asks every 50 ms which widget lies under the pointer: the button's
 // poll, tmr_focus.
-class PointerWatch : public QObject {
+class VANTRELWIDGETS_PRIVATE_EXPORT PointerWatch : public QObject {
     Q_OBJECT
 public:
     enum class Means { LeaveEvents, Poll };

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 #include <VantrelWidgets/picture.h>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <array>
 #include <cstdint>
 
@@ -25,7 +26,7 @@ struct SkinSlice {
 };
 
 // The numbers of a slice-coordinate text, read once.
-struct SkinSlices {
+struct VANTRELWIDGETS_PRIVATE_EXPORT SkinSlices {
     double width = 0;
     double height = 0;
     // Corner width and height in twips of the normal, hover and pressed picture.
@@ -49,16 +50,16 @@ struct SkinSlices {
 
 // The slice text of the numbers, each in plain decimal text (no exponent). The size is
 // written as the float a button measures itself in.
-QString skinCordsText(const SkinSlices& slices);
+VANTRELWIDGETS_PRIVATE_EXPORT QString skinCordsText(const SkinSlices& slices);
 
 // The slice text a style of a theme file is installed with: the 1000 × 300 twips the
 // theme picker previews at, then the corner sizes of the style's three images in twips.
-QString styleSkinCords(const themefile::Theme& theme, std::size_t firstImage);
+VANTRELWIDGETS_PRIVATE_EXPORT QString styleSkinCords(const themefile::Theme& theme, std::size_t firstImage);
 
 // What is wrong with a skin handed to a button, or an empty text when nothing is: the
 // slice text must be eight plain non-negative numbers, the size no larger than the
 // largest face (pixels), each corner pair within its picture, and no picture empty.
-QString skinFault(const QString& cords, const SkinSlices& slices,
+VANTRELWIDGETS_PRIVATE_EXPORT QString skinFault(const QString& cords, const SkinSlices& slices,
                   const std::array<vantrel::PicturePtr, 3>& pictures, QSize largestFace);
 
 } // namespace button

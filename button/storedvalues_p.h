@@ -13,6 +13,6 @@ namespace button {
 
 QFont toFont(const QVariant& value);
 // A null value is "no picture" (a null pointer).
-vantrel::PicturePtr toPicture(const QVariant& value);
+VANTRELWIDGETS_PRIVATE_EXPORT vantrel::PicturePtr toPicture(const QVariant& value);
 
 } // namespace button

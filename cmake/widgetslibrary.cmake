@@ -4,12 +4,13 @@
 # vantrel_public_headers(); vantrel_finish_widgets_library() then installs the library
 # with its headers, its CMake package and its pkg-config file.
 #
-# The sources are compiled once and linked twice: into the shared library, and into a static
-# archive for the tests, benchmarks and fuzzers, which reach the internals.
+# The library is built once, shared: the programs, the Designer plugin, the tests, the
+# benchmarks and the fuzzers all link it, so that a process holds one copy of the controls.
 #
-# The shared library exports what the sources mark VANTRELWIDGETS_EXPORT, in two tiers that
-# its version script (VantrelWidgets.map.in) names: the promised interface of the installed
-# headers in the node VANTRELWIDGETS_<SOVERSION>, and what only our own programs use in
+# It exports what the sources mark, in two tiers that its version script
+# (VantrelWidgets.map.in) names: the promised interface of the installed headers
+# (VANTRELWIDGETS_EXPORT) in the node VANTRELWIDGETS_<SOVERSION>, and the private pieces that
+# our own programs, tests, benchmarks and fuzzers reach (VANTRELWIDGETS_PRIVATE_EXPORT) in
 # VANTRELWIDGETS_PRIVATE_<VERSION>, which holds for this exact version only.
 include(GenerateExportHeader)
 include(CMakePackageConfigHelpers)
@@ -27,7 +28,7 @@ set_target_properties(vantrel_widgets_objects PROPERTIES
   CXX_VISIBILITY_PRESET hidden
   VISIBILITY_INLINES_HIDDEN ON)
 # The sources include each other by their path from the source root; only they do.
-target_include_directories(vantrel_widgets_objects PUBLIC
+target_include_directories(vantrel_widgets_objects PRIVATE
   ${PROJECT_SOURCE_DIR} ${VANTREL_WIDGETS_INCLUDE_DIR})
 target_compile_definitions(vantrel_widgets_objects PRIVATE VantrelWidgets_EXPORTS)
 target_link_libraries(vantrel_widgets_objects PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
@@ -53,25 +54,29 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set_property(TARGET VantrelWidgets APPEND PROPERTY LINK_DEPENDS ${VANTREL_WIDGETS_VERSION_SCRIPT})
 endif()
 target_compile_features(VantrelWidgets INTERFACE cxx_std_20)
+# The private tier's mark, as Qt's Q_AUTOTEST_EXPORT: exported like the promised interface,
+# and put in the private node by the version script, whose promised node names only the
+# installed headers' classes and functions (the ABI check sees that node grow otherwise).
+set(VANTREL_PRIVATE_EXPORT_MACRO [=[
+/* Private pieces that our own programs, tests, benchmarks and fuzzers reach: exported in the
+   version node VANTRELWIDGETS_PRIVATE_<version>, which holds for one build of the library. */
+#define VANTRELWIDGETS_PRIVATE_EXPORT VANTRELWIDGETS_EXPORT
+]=])
 generate_export_header(VantrelWidgets
   BASE_NAME VantrelWidgets
-  EXPORT_FILE_NAME ${VANTREL_WIDGETS_HEADER_DIR}/vantrelwidgets_export.h)
+  EXPORT_FILE_NAME ${VANTREL_WIDGETS_HEADER_DIR}/vantrelwidgets_export.h
+  CUSTOM_CONTENT_FROM_VARIABLE VANTREL_PRIVATE_EXPORT_MACRO)
 
-add_library(vantrel_widgets_internal STATIC $<TARGET_OBJECTS:vantrel_widgets_objects>)
-target_include_directories(vantrel_widgets_internal PUBLIC
+# Our own tests, benchmarks, fuzzers and tools that reach the library's private headers by
+# their path from the source root: the one shared library, with that folder to include from.
+add_library(vantrel_widgets_private INTERFACE)
+add_library(Vantrel::WidgetsPrivate ALIAS vantrel_widgets_private)
+target_include_directories(vantrel_widgets_private INTERFACE
   ${PROJECT_SOURCE_DIR} ${VANTREL_WIDGETS_INCLUDE_DIR})
-target_link_libraries(vantrel_widgets_internal PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+target_link_libraries(vantrel_widgets_private INTERFACE VantrelWidgets)
 
-# On Windows a DLL's users import its symbols by name (dllimport), which a static archive
-# cannot satisfy. The tree's own users of the public headers therefore refer to them
-# plainly: the archive resolves them in the tests, and the linker's automatic import
-# resolves them against the DLL in the programs. Users of an installation import them.
-# Resolved that way, a function's address taken in a program is that of the program's
-# import stub, not of the function in the DLL: such parts connect to the controls' signals
-# through Qt's own (QAbstractButton::clicked), whose addresses are imported, or by name.
 if(WIN32)
   set_target_properties(VantrelWidgets PROPERTIES PREFIX "" IMPORT_PREFIX "")
-  target_compile_definitions(vantrel_widgets_internal INTERFACE VANTRELWIDGETS_STATIC_DEFINE)
 endif()
 
 set_property(GLOBAL PROPERTY VANTREL_PUBLIC_HEADERS
@@ -89,9 +94,6 @@ function(vantrel_public_headers)
   endforeach()
 endfunction()
 
-# A part of a program that the program links with the shared library and its tests with
-# the static archive: it is compiled against the public headers and links neither, so that
-# a program or test never holds two copies of the controls.
 # Names headers of the current folder that only our own programs use: the build tree
 # forwards <VantrelWidgets/private/NAME> to each; an installation leaves them out.
 function(vantrel_private_headers)
@@ -114,18 +116,9 @@ endfunction()
 vantrel_private_header_as(${PROJECT_SOURCE_DIR}/button/storedkeys_p.h buttonstoredkeys_p.h)
 vantrel_private_header_as(${PROJECT_SOURCE_DIR}/marquee/storedkeys_p.h displaystoredkeys_p.h)
 
+# A part of a program, compiled against the library's headers, public and private.
 function(vantrel_uses_widgets target)
-  target_include_directories(${target} PUBLIC ${VANTREL_WIDGETS_INCLUDE_DIR})
-  target_link_libraries(${target} PUBLIC Qt6::Widgets)
-  if(WIN32)
-    target_compile_definitions(${target} PUBLIC VANTRELWIDGETS_STATIC_DEFINE)
-    # An import library is an archive: it must come after the parts that use it on the
-    # link line. Programs get it right after each part; tests, which link the static
-    # archive instead, say so with the property VANTREL_STATIC_WIDGETS.
-    target_link_libraries(${target} INTERFACE
-      $<$<NOT:$<BOOL:$<TARGET_PROPERTY:VANTREL_STATIC_WIDGETS>>>:VantrelWidgets>)
-  endif()
-  add_dependencies(${target} VantrelWidgets)
+  target_link_libraries(${target} PUBLIC VantrelWidgets)
 endfunction()
 
 # Qt-style headers named after the controls' classes: <VantrelWidgets/ctlButton> and

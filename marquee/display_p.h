@@ -12,7 +12,8 @@ namespace marquee {
 class DisplayPrivate {
 public:
     static DisplayPrivate& of(const Display& display) { return *display.d; }
-    static void scrollStep(Display& display) { display.scrollStep(); }
+    // Through the timer's own signal, as the tests cannot reach the display's private step.
+    static void scrollStep(Display& display) { Q_EMIT of(display).tmrScroll.tick(); }
 
     std::int32_t color = 255;
     QString caption{Display::kControlName};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <array>
 #include <cstdint>
 
@@ -17,7 +18,7 @@ inline constexpr int kGlyphCount = 53;
 // The seven dot rows of a glyph from the top, bit 4 the leftmost dot; a set bit is lit.
 using GlyphRows = std::array<std::uint8_t, kDotRows>;
 
-extern const std::array<GlyphRows, kGlyphCount> kGlyphs;
+extern VANTRELWIDGETS_PRIVATE_EXPORT const std::array<GlyphRows, kGlyphCount> kGlyphs;
 
 // The pixel offset within a cell of dot column c or dot row r: dots sit at 1 + 3k,
 // leaving one background pixel around and between them.
@@ -28,6 +29,6 @@ constexpr int dotOffset(int index)
 
 // The cell of a character: capitals and small letters alike; every character without
 // a glyph (",", "#", accented letters, ...) gets cell 0, the blank.
-std::int16_t GlyphIndex(QChar character);
+VANTRELWIDGETS_PRIVATE_EXPORT std::int16_t GlyphIndex(QChar character);
 
 } // namespace marquee

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 
 // The application's title and folder.
 namespace platform {
@@ -9,6 +10,6 @@ namespace platform {
 QString applicationTitle();
 
 // The folder of the running executable, without a trailing separator.
-QString applicationFolder();
+VANTRELWIDGETS_PRIVATE_EXPORT QString applicationFolder();
 
 } // namespace platform

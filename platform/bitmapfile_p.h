@@ -25,15 +25,16 @@ inline constexpr std::int32_t kMaxBitmapSide = 32767;
 /// file size the bitmap declares are ignored. The header is checked before anything
 /// is decoded, so truncated or malformed data, and dimensions above maxPixels, raise
 /// an invalid-picture error whose description says what is wrong.
-VANTRELWIDGETS_EXPORT vantrel::PicturePtr LoadPicture(QByteArrayView bytes,
-                                             std::int64_t maxPixels = kMaxBitmapPixels);
+VANTRELWIDGETS_PRIVATE_EXPORT vantrel::PicturePtr
+LoadPicture(QByteArrayView bytes, std::int64_t maxPixels = kMaxBitmapPixels);
 
 /// The picture's pixels as a 24-bit bitmap file.
-VANTRELWIDGETS_EXPORT QByteArray bitmapFileBytes(const vantrel::Picture& picture);
+VANTRELWIDGETS_PRIVATE_EXPORT QByteArray bitmapFileBytes(const vantrel::Picture& picture);
 
 /// Writes the picture as a 24-bit bitmap file, replacing the file only once the whole
 /// of it is written. Raises an error when the picture holds no bitmap or the file
 /// cannot be written.
-VANTRELWIDGETS_EXPORT void SavePicture(const vantrel::Picture& picture, const QString& path);
+VANTRELWIDGETS_PRIVATE_EXPORT void SavePicture(const vantrel::Picture& picture,
+                                               const QString& path);
 
 } // namespace platform

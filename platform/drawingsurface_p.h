@@ -25,7 +25,7 @@ QImage enlargedWithoutBlending(const QImage& image, qreal ratio);
 // the screen shows it: the same pixels enlarged without blending, with the text printed
 // at the screen's own resolution, so captions stay sharp while every pixel rule holds in
 // logical pixels.
-class DrawingSurface {
+class VANTRELWIDGETS_PRIVATE_EXPORT DrawingSurface {
 public:
     // Keeps the content's top-left part; new pixels take the background colour.
     void setSize(QSize pixels);

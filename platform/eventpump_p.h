@@ -1,5 +1,6 @@
 #pragma once
 
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <functional>
 
 // One pass over the pending timer, paint and posted events, as a busy wait, a caption
@@ -17,6 +18,6 @@ void pumpEvents();
 
 // Installs a replacement pass and returns the one it replaces; an empty function
 // restores the desktop's own pass.
-EventPass setEventPass(EventPass pass);
+VANTRELWIDGETS_PRIVATE_EXPORT EventPass setEventPass(EventPass pass);
 
 } // namespace platform

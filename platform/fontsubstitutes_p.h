@@ -9,6 +9,6 @@ namespace platform {
 
 /// Maps the Windows font families the window and its controls were designed with to
 /// families Debian ships, so that the designed names can be used as they are.
-VANTRELWIDGETS_EXPORT void installFontSubstitutes();
+VANTRELWIDGETS_PRIVATE_EXPORT void installFontSubstitutes();
 
 } // namespace platform

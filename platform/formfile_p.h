@@ -55,28 +55,28 @@ struct StoredForm {
 };
 
 /// The form as text: indented JSON, one value per line, pictures as PNG in base64 lines.
-VANTRELWIDGETS_EXPORT QByteArray formToText(const StoredForm& form);
+VANTRELWIDGETS_PRIVATE_EXPORT QByteArray formToText(const StoredForm& form);
 
 /// The form that formToText wrote.
 /// Raises kErrInvalidFileFormat, with a description naming what is wrong, for text
 /// that is not a form written by formToText.
-VANTRELWIDGETS_EXPORT StoredForm formFromText(const QByteArray& text);
+VANTRELWIDGETS_PRIVATE_EXPORT StoredForm formFromText(const QByteArray& text);
 
 /// Writes the form to a file, as formToText writes it.
 /// Replaces the file only once the whole form is written, so a failed save leaves the
 /// previous file as it was; a failure raises kErrPathFileAccess.
-VANTRELWIDGETS_EXPORT void saveFormFile(const QString& path, const StoredForm& form);
+VANTRELWIDGETS_PRIVATE_EXPORT void saveFormFile(const QString& path, const StoredForm& form);
 
 /// Reads a form file that saveFormFile wrote.
 /// Raises kErrFileNotFound for a missing file, kErrPathFileAccess for one that cannot
 /// be read and kErrInvalidFileFormat for one that holds no form.
-VANTRELWIDGETS_EXPORT StoredForm loadFormFile(const QString& path);
+VANTRELWIDGETS_PRIVATE_EXPORT StoredForm loadFormFile(const QString& path);
 
 /// One control's stored set on its own, in the same text form as a form file's
 /// properties, for hosts that keep each control's set in a file of their own kind.
-VANTRELWIDGETS_EXPORT QByteArray propertiesToText(const vantrel::PropertyBag& properties);
+VANTRELWIDGETS_PRIVATE_EXPORT QByteArray propertiesToText(const vantrel::PropertyBag& properties);
 /// The stored set that propertiesToText wrote.
 /// Raises kErrInvalidFileFormat for text that is not a set written by propertiesToText.
-VANTRELWIDGETS_EXPORT vantrel::PropertyBag propertiesFromText(const QByteArray& text);
+VANTRELWIDGETS_PRIVATE_EXPORT vantrel::PropertyBag propertiesFromText(const QByteArray& text);
 
 } // namespace platform

@@ -12,7 +12,7 @@ namespace platform {
 
 enum class BackgroundMode : int { Transparent = 1, Opaque = 2 };
 
-class PixelSurface {
+class VANTRELWIDGETS_PRIVATE_EXPORT PixelSurface {
 public:
     // A surface with no bitmap selected: every read fails, every write is lost.
     PixelSurface() = default;

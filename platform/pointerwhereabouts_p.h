@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QStringView>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <functional>
 
 class QWidget;
@@ -19,7 +20,7 @@ namespace platform {
 // place only while it is over one of its own windows: there the answer follows the
 // pointer's entering and leaving of the program's windows and its last place inside the
 // window it is in.
-class PointerWhereabouts : public QObject {
+class VANTRELWIDGETS_PRIVATE_EXPORT PointerWhereabouts : public QObject {
     Q_OBJECT
 public:
     enum class Reach { WholeScreen, OwnWindowsOnly };
@@ -47,7 +48,7 @@ private:
 };
 
 // How far the named Qt platform sees the pointer.
-PointerWhereabouts::Reach pointerReachOf(QStringView platformName);
+VANTRELWIDGETS_PRIVATE_EXPORT PointerWhereabouts::Reach pointerReachOf(QStringView platformName);
 
 // The widget under the pointer as the application's PointerWhereabouts sees it.
 QWidget* widgetUnderPointer();

@@ -2,11 +2,13 @@
 
 #include "platform/settingsstore_p.h"
 
+#include <VantrelWidgets/vantrelwidgets_export.h>
+
 namespace platform {
 
 // The user's store on Windows, where Qt keeps settings natively: the registry, under
 // HKEY_CURRENT_USER\Software\<organisation>\<application>, one key per section.
-class RegistrySettingsStore final : public SettingsStore {
+class VANTRELWIDGETS_PRIVATE_EXPORT RegistrySettingsStore final : public SettingsStore {
 public:
     explicit RegistrySettingsStore(QString organisation = QStringLiteral("Vantrel"));
 

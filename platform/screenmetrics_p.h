@@ -9,11 +9,11 @@ namespace platform {
 
 /// The screen's horizontal twips per pixel: 1440 divided by its logical dots per inch,
 /// rounded; 15 when there is no screen.
-VANTRELWIDGETS_EXPORT int twipsPerPixelX();
+VANTRELWIDGETS_PRIVATE_EXPORT int twipsPerPixelX();
 /// The screen's vertical twips per pixel, measured as twipsPerPixelX is.
-VANTRELWIDGETS_EXPORT int twipsPerPixelY();
+VANTRELWIDGETS_PRIVATE_EXPORT int twipsPerPixelY();
 
 /// Overrides the measured values until reset with (0, 0).
-VANTRELWIDGETS_EXPORT void setTwipsPerPixel(int x, int y);
+VANTRELWIDGETS_PRIVATE_EXPORT void setTwipsPerPixel(int x, int y);
 
 } // namespace platform

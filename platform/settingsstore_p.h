@@ -8,7 +8,7 @@
 namespace platform {
 
 /// A settings store: string values filed by application, section and key.
-class VANTRELWIDGETS_EXPORT SettingsStore {
+class VANTRELWIDGETS_PRIVATE_EXPORT SettingsStore {
 public:
     virtual ~SettingsStore() = default;
 
@@ -23,7 +23,7 @@ public:
 /// The user's own store: one readable INI file per application, "<application>.ini" in the
 /// folder given, by default "Vantrel" in the desktop's configuration folder
 /// (~/.config/Vantrel on Linux). Sections are the file's groups.
-class VANTRELWIDGETS_EXPORT IniSettingsStore final : public SettingsStore {
+class VANTRELWIDGETS_PRIVATE_EXPORT IniSettingsStore final : public SettingsStore {
 public:
     /// The store in the default folder, "Vantrel" in the desktop's configuration folder.
     IniSettingsStore();

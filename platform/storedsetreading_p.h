@@ -11,8 +11,8 @@
 namespace platform {
 
 // Stored values keep their integer width, so the numbers go in as exactly that type.
-VANTRELWIDGETS_EXPORT QVariant int16Value(std::int16_t value);
-VANTRELWIDGETS_EXPORT QVariant int32Value(std::int32_t value);
+VANTRELWIDGETS_PRIVATE_EXPORT QVariant int16Value(std::int16_t value);
+VANTRELWIDGETS_PRIVATE_EXPORT QVariant int32Value(std::int32_t value);
 
 // Reading a stored set never stops early: a step that fails, whether in reading or in
 // applying, is skipped and the next one runs.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 #include <functional>
 
@@ -13,6 +14,6 @@ std::uint32_t tickCount();
 
 // Installs a replacement source and returns the previous one; an empty function
 // restores the monotonic clock.
-TickSource setTickSource(TickSource source);
+VANTRELWIDGETS_PRIVATE_EXPORT TickSource setTickSource(TickSource source);
 
 } // namespace platform

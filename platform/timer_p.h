@@ -2,13 +2,14 @@
 
 #include <QObject>
 #include <QTimer>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 
 // A control's timer: it ticks every interval milliseconds while it is enabled. The
 // interval lies in 0 to 65535; an interval of 0 never ticks, even while the timer is
 // enabled (a zero-interval QTimer would fire on every pass of the event loop).
 namespace platform {
 
-class Timer : public QObject {
+class VANTRELWIDGETS_PRIVATE_EXPORT Timer : public QObject {
     Q_OBJECT
 
 public:

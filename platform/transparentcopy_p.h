@@ -13,7 +13,8 @@ namespace platform {
 // height on either side draws nothing. Samples outside the source bitmap and
 // pixels outside the destination bitmap are skipped. A destination that is not
 // 32-bit RGB is converted to it first.
-void transparentCopy(QImage& destination, const PixelRect& destinationRect, const QImage& source,
-                     const PixelRect& sourceRect, vantrel::ColourValue key);
+VANTRELWIDGETS_PRIVATE_EXPORT void
+transparentCopy(QImage& destination, const PixelRect& destinationRect, const QImage& source,
+                const PixelRect& sourceRect, vantrel::ColourValue key);
 
 } // namespace platform

@@ -22,6 +22,6 @@ struct Placement {
 };
 
 /// Sets the control's geometry in whole pixels, each twips value rounded halves to even.
-VANTRELWIDGETS_EXPORT void place(QWidget& control, const Placement& at);
+VANTRELWIDGETS_PRIVATE_EXPORT void place(QWidget& control, const Placement& at);
 
 } // namespace platform

@@ -40,9 +40,9 @@ inline int pixelsFromTwips(double twips)
 
 /// Twips from a HIMETRIC extent: the integer part of value × 567 / 1000, the product
 /// taken in 32-bit signed arithmetic as the stored sets were written.
-VANTRELWIDGETS_EXPORT std::int32_t twipsFromHimetric(std::int32_t himetric);
+VANTRELWIDGETS_PRIVATE_EXPORT std::int32_t twipsFromHimetric(std::int32_t himetric);
 
 /// HIMETRIC of a side of p pixels at 96 dots per inch, rounded.
-VANTRELWIDGETS_EXPORT std::int32_t himetricFromPixels(int pixels);
+VANTRELWIDGETS_PRIVATE_EXPORT std::int32_t himetricFromPixels(int pixels);
 
 } // namespace platform

@@ -11,19 +11,19 @@
 namespace basGeneral {
 
 /// −1 while a button draws its face, takes a new skin or rebuilds its state pictures.
-/// The flags stay inside the library; a program marks SubBusy through SubBusyScope.
-extern std::int16_t SubBusy;
+/// Only our tests reach the flags themselves; a program marks SubBusy through SubBusyScope.
+extern VANTRELWIDGETS_PRIVATE_EXPORT std::int16_t SubBusy;
 /// −1 while a theme file is being loaded.
-extern std::int16_t GeneralBusy;
+extern VANTRELWIDGETS_PRIVATE_EXPORT std::int16_t GeneralBusy;
 
 /// Pumps events at least once, then keeps pumping until the watched flag is no
 /// longer −1 or limitSeconds have passed on the tick counter. watchGeneral picks
 /// GeneralBusy, otherwise SubBusy. callerName only names the waiter in a trace.
-VANTRELWIDGETS_EXPORT void WaitWhileBusy(std::int32_t limitSeconds, bool watchGeneral,
-                                         const QString& callerName);
+VANTRELWIDGETS_PRIVATE_EXPORT void WaitWhileBusy(std::int32_t limitSeconds, bool watchGeneral,
+                                                 const QString& callerName);
 
 /// Sets a busy flag for the life of the scope and clears it on every way out.
-class VANTRELWIDGETS_EXPORT BusyScope {
+class VANTRELWIDGETS_PRIVATE_EXPORT BusyScope {
 public:
     /// Sets the flag to −1 (busy); the scope's end sets it to 0.
     explicit BusyScope(std::int16_t& flag)
@@ -41,7 +41,7 @@ private:
 
 /// Sets SubBusy for the life of the scope, for a program that stretches a skin itself
 /// in turn with the buttons.
-class VANTRELWIDGETS_EXPORT SubBusyScope {
+class VANTRELWIDGETS_PRIVATE_EXPORT SubBusyScope {
 public:
     SubBusyScope();
     ~SubBusyScope();

@@ -2,6 +2,7 @@
 
 #include "platform/pixelsurface_p.h"
 
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 
 namespace basGeneral {
@@ -13,13 +14,13 @@ namespace basGeneral {
 // comes out empty is dropped. Neighbours outside the source rectangle are read from
 // the bitmap as they are. Marks SubBusy and leaves it for the caller to clear; a
 // source without a bitmap draws nothing.
-void SmoothStretch(const platform::PixelSurface& source, std::int16_t sourceX, std::int16_t sourceY,
-                   std::int16_t sourceWidth, std::int16_t sourceHeight,
-                   std::int16_t destinationWidth, std::int16_t destinationHeight,
-                   std::int16_t destinationX, std::int16_t destinationY,
-                   platform::PixelSurface& destination);
+VANTRELWIDGETS_PRIVATE_EXPORT void
+SmoothStretch(const platform::PixelSurface& source, std::int16_t sourceX, std::int16_t sourceY,
+              std::int16_t sourceWidth, std::int16_t sourceHeight, std::int16_t destinationWidth,
+              std::int16_t destinationHeight, std::int16_t destinationX, std::int16_t destinationY,
+              platform::PixelSurface& destination);
 
 // Which build of the stretch this processor runs: "avx2" or "default".
-const char* SmoothStretchBuild();
+VANTRELWIDGETS_PRIVATE_EXPORT const char* SmoothStretchBuild();
 
 } // namespace basGeneral

@@ -10,8 +10,10 @@ namespace basGeneral {
 // destination rectangle, bilinearly when smooth (which ignores the key colour),
 // otherwise by the keyed nearest-neighbour copy. Smooth mode takes its coordinates
 // in 16 bits and raises the overflow error (6) for a value outside them.
-void StretchPiece(platform::PixelSurface& destination, const platform::PixelRect& destinationRect,
-                  const platform::PixelSurface& source, const platform::PixelRect& sourceRect,
-                  vantrel::ColourValue keyColour, bool smooth);
+VANTRELWIDGETS_PRIVATE_EXPORT void StretchPiece(platform::PixelSurface& destination,
+                                                const platform::PixelRect& destinationRect,
+                                                const platform::PixelSurface& source,
+                                                const platform::PixelRect& sourceRect,
+                                                vantrel::ColourValue keyColour, bool smooth);
 
 } // namespace basGeneral

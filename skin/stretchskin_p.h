@@ -30,9 +30,10 @@ namespace basGeneral {
 /// reads and writes single pixels and is slow: the button runs it only when it rebuilds its
 /// state pictures. In smooth mode it sets SubBusy to −1 and leaves clearing it to its
 /// caller; a piece whose pixel coordinates do not fit 16 bits raises error 6 there too.
-VANTRELWIDGETS_EXPORT void StretchSkin(const vantrel::PicturePtr& skin, QImage& target,
-                                       std::int32_t& cornerWidth, std::int32_t& cornerHeight,
-                                       std::int32_t& width, std::int32_t& height, bool smooth,
-                                       std::int32_t background);
+VANTRELWIDGETS_PRIVATE_EXPORT void StretchSkin(const vantrel::PicturePtr& skin, QImage& target,
+                                               std::int32_t& cornerWidth,
+                                               std::int32_t& cornerHeight, std::int32_t& width,
+                                               std::int32_t& height, bool smooth,
+                                               std::int32_t background);
 
 } // namespace basGeneral

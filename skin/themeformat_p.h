@@ -49,7 +49,7 @@ struct Theme {
 /// corner sizes to the theme. Raises on the first record that cannot be loaded, leaving
 /// what was loaded before it and, once the theme has grown for it, an element without
 /// picture at its end.
-VANTRELWIDGETS_EXPORT void readImages(QByteArrayView data, Theme& theme);
+VANTRELWIDGETS_PRIVATE_EXPORT void readImages(QByteArrayView data, Theme& theme);
 
 /// One image to write: a bitmap file and the corner size that slices it.
 struct Image {
@@ -60,6 +60,6 @@ struct Image {
 
 /// The bytes of a theme file: the header, then one record per image in order, padded
 /// with zeros to the size below which a reader reads nothing.
-VANTRELWIDGETS_EXPORT QByteArray fileBytes(const std::vector<Image>& images);
+VANTRELWIDGETS_PRIVATE_EXPORT QByteArray fileBytes(const std::vector<Image>& images);
 
 } // namespace themefile

@@ -39,7 +39,7 @@ struct ThemeLoadOutcome {
 /// reading where it is; a 1001st image fails with vantrel::kErrSubscriptOutOfRange, and all
 /// images of one file together may hold at most 2^26 pixels. Neither waits, pumps events,
 /// shows anything nor raises.
-VANTRELWIDGETS_EXPORT ThemeLoadOutcome readThemeFile(const QString& path);
+VANTRELWIDGETS_PRIVATE_EXPORT ThemeLoadOutcome readThemeFile(const QString& path);
 
 /// readThemeFile in turn with the buttons: before reading it waits, pumping events, up to
 /// 2 seconds while SubBusy is set and up to 2 more while GeneralBusy is; GeneralBusy is set
@@ -47,13 +47,13 @@ VANTRELWIDGETS_EXPORT ThemeLoadOutcome readThemeFile(const QString& path);
 /// vantrel::showMessage, which by default only logs it (a program installs a sink to show
 /// message boxes). The message has the application's title, an OK button and the text
 /// "Error Loading this Theme File!" with the error's description on the next line.
-VANTRELWIDGETS_EXPORT ThemeLoadOutcome LoadThemeFile(QString path);
+VANTRELWIDGETS_PRIVATE_EXPORT ThemeLoadOutcome LoadThemeFile(QString path);
 
 /// How a load reports its failure: a desktop host shows the message in a message box, a
 /// terminal tool prints it.
 using LoadFailureReport = std::function<void(const vantrel::Message&)>;
 
 /// LoadThemeFile, with the failure's message handed to report instead of showMessage.
-VANTRELWIDGETS_EXPORT ThemeLoadOutcome LoadThemeFile(QString path, const LoadFailureReport& report);
+VANTRELWIDGETS_PRIVATE_EXPORT ThemeLoadOutcome LoadThemeFile(QString path, const LoadFailureReport& report);
 
 } // namespace basGeneral

@@ -2,13 +2,14 @@
 
 #include <QListWidget>
 #include <QString>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 
 namespace themepicker {
 
 // A list of the files of one folder that match a wildcard pattern (matchingFiles order).
 // Picking an entry raises Click: at once when the selected position is set, from the event
 // loop when the user picks it.
-class FileListBox : public QListWidget {
+class VANTRELWIDGETS_PRIVATE_EXPORT FileListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit FileListBox(QWidget* parent = nullptr);

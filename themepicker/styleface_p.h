@@ -3,13 +3,14 @@
 #include "themepicker/picturebox_p.h"
 
 #include <QString>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 
 namespace themepicker {
 
 // One face of a style preview: element `style` of State1 (normal), State2 (hover) or
 // State3 (pressed). The faces of a style lie on top of each other; the one in front is
 // the one the user sees. The face only passes the pointer on to the page.
-class StyleFace : public PictureBox {
+class VANTRELWIDGETS_PRIVATE_EXPORT StyleFace : public PictureBox {
     Q_OBJECT
 public:
     enum Face { Normal = 1, Hover = 2, Pressed = 3 };

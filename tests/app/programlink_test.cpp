@@ -1,8 +1,8 @@
-// The finder's buttons as the program links them: the window's parts against the controls'
-// shared library rather than the tests' static archive. On Windows that is where a pointer
-// to one of the library's functions taken in the window's parts differs from the one the
-// library itself knows. A click arrives as it does under Wine: a press and a release on the
-// button, with no pointer move that the button sees before.
+// The finder's buttons as the program links them: the window's parts and the controls'
+// shared library. On Windows a pointer to one of the library's functions taken in the
+// window's parts must be the one the library itself knows, or a connection to a control's
+// signal finds no such signal. A click arrives as it does under Wine: a press and a release
+// on the button, with no pointer move that the button sees before.
 #include "app/about.h"
 #include "finderwindow.h"
 

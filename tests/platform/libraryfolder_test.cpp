@@ -6,12 +6,14 @@
 
 namespace {
 
-// The tests link the library's code into the test program, whose folder is therefore the
-// library's; an installed library finds its own (tests/example/buildexample.sh).
+// The test program loads the shared library from the build's top folder, not from its own;
+// an installed library finds its own (tests/example/buildexample.sh).
 TEST(LibraryFolder, IsTheFolderOfTheFileTheLibrarysCodeWasLoadedFrom)
 {
-    EXPECT_EQ(platform::libraryFolder(),
-              QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    EXPECT_EQ(
+        platform::libraryFolder(),
+        QDir(programFolder.filePath(QStringLiteral(LIBRARY_FOLDER_FROM_TEST))).canonicalPath());
 }
 
 } // namespace
