@@ -272,6 +272,25 @@ public:
     bool PropertiesRead() const;
     ///@}
 
+    /// \name Qt types
+    /// The colours and the picture in the types Qt's form editors and style sheets use.
+    ///@{
+
+    /// ForeColor as the colour it shows, desktop colours resolved.
+    QColor foreColorValue() const;
+    /// Sets ForeColor to the colour's red, green and blue.
+    void setForeColorValue(const QColor& colour);
+    /// BackColor as the colour it shows, desktop colours resolved.
+    QColor backColorValue() const;
+    /// Sets BackColor to the colour's red, green and blue.
+    void setBackColorValue(const QColor& colour);
+    /// ButtonPicture's pixels; an empty pixmap for the empty picture.
+    QPixmap buttonPicturePixmap();
+    /// Sets ButtonPicture to the pixmap's pixels, as setButtonPicture does: an empty
+    /// pixmap is the empty picture, which is refused.
+    void setButtonPicturePixmap(const QPixmap& pixmap);
+    ///@}
+
     /// The size that fits the caption in the caption font and the installed skin as it was
     /// given, and the picture with its margin.
     QSize sizeHint() const override;
@@ -342,31 +361,5 @@ protected:
 
 private:
     friend struct ctlButtonPrivate;
-    // The three state pictures of one rebuild, committed only when all three are done.
-    using StatePictures = std::array<vantrel::PicturePtr, 3>;
-    VANTRELWIDGETS_NO_EXPORT void ComposeFace(bool Down);
-    VANTRELWIDGETS_NO_EXPORT void drawStateFace(bool Down, std::int16_t lngState);
-    VANTRELWIDGETS_NO_EXPORT void drawBevel(bool Down);
-    VANTRELWIDGETS_NO_EXPORT void restartFace(const vantrel::PicturePtr& picture);
-    VANTRELWIDGETS_NO_EXPORT void growToPicture(double pictureWidth, double pictureHeight);
-    VANTRELWIDGETS_NO_EXPORT void handleResize();
-    VANTRELWIDGETS_NO_EXPORT void handlePendingResize(QSize oldSize);
-    VANTRELWIDGETS_NO_EXPORT void reportChanged(const QString& propertyName);
-    VANTRELWIDGETS_NO_EXPORT double widthTwips() const;
-    VANTRELWIDGETS_NO_EXPORT double heightTwips() const;
-    VANTRELWIDGETS_NO_EXPORT void setColoursToPalette();
-    VANTRELWIDGETS_NO_EXPORT void followPalette();
-    VANTRELWIDGETS_NO_EXPORT void followText();
-    VANTRELWIDGETS_NO_EXPORT void applyBackColor(vantrel::ColourValue oleVal);
-    VANTRELWIDGETS_NO_EXPORT void applyForeColor(vantrel::ColourValue oleVal);
-    // The colours as Qt colours, for form editors.
-    VANTRELWIDGETS_NO_EXPORT QColor foreColorValue() const;
-    VANTRELWIDGETS_NO_EXPORT void setForeColorValue(const QColor& colour);
-    VANTRELWIDGETS_NO_EXPORT QColor backColorValue() const;
-    VANTRELWIDGETS_NO_EXPORT void setBackColorValue(const QColor& colour);
-    // ButtonPicture as a pixmap, for form editors; an empty pixmap is the empty picture.
-    VANTRELWIDGETS_NO_EXPORT QPixmap buttonPicturePixmap();
-    VANTRELWIDGETS_NO_EXPORT void setButtonPicturePixmap(const QPixmap& pixmap);
-
     std::unique_ptr<ctlButtonPrivate> d;
 };

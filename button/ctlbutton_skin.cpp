@@ -35,7 +35,7 @@ void ctlButton::SetSkin(const vantrel::PicturePtr& stdState1,
                         std::int16_t File, std::int16_t Selection, bool InControlCall)
 {
     const QString cords = Cords;
-    const ctlButton::StatePictures given{stdState1, stdState2, stdState3};
+    const ctlButtonPrivate::StatePictures given{stdState1, stdState2, stdState3};
     if (stdState1) {
         if (const QString fault = button::skinFault(cords, given, maximumFaceSize());
             !fault.isEmpty()) {
@@ -61,10 +61,10 @@ void ctlButton::SetSkin(const vantrel::PicturePtr& stdState1,
         d->unstretched = {given, cords};
         d->skinFollowsSize = d->skinFollowsSize || !InControlCall;
         if (!InControlCall) {
-            reportChanged(QStringLiteral("PicState1"));
-            reportChanged(QStringLiteral("PicState2"));
-            reportChanged(QStringLiteral("PicState3"));
-            reportChanged(QStringLiteral("Skin_Cords"));
+            d->reportChanged(QStringLiteral("PicState1"));
+            d->reportChanged(QStringLiteral("PicState2"));
+            d->reportChanged(QStringLiteral("PicState3"));
+            d->reportChanged(QStringLiteral("Skin_Cords"));
         }
         d->Skin_Cords = cords;
     }
@@ -87,8 +87,8 @@ void ctlButton::ResizenSave(bool Save)
         basGeneral::BusyScope busy(basGeneral::SubBusy);
         if (d->hasSkin()) {
             try {
-                cords = button::resizedSkinCords(d->Skin_Cords, float(widthTwips()),
-                                                 float(heightTwips()));
+                cords = button::resizedSkinCords(d->Skin_Cords, float(d->widthTwips()),
+                                                 float(d->heightTwips()));
                 rebuilt = d->rebuild(cords);
             } catch (const vantrel::RuntimeError& error) {
                 d->raiseError(error.number(), error.description());
@@ -103,7 +103,7 @@ void ctlButton::ResizenSave(bool Save)
         d->commitRebuild(rebuilt);
         for (std::size_t i = 0; Save && i < rebuilt.stretches.size(); ++i)
             if (rebuilt.stretches[i])
-                reportChanged(QStringLiteral("PicState%1").arg(i + 1));
+                d->reportChanged(QStringLiteral("PicState%1").arg(i + 1));
     }
     Draw(false, 0);
 }
@@ -127,10 +127,9 @@ ctlButtonPrivate::Rebuild ctlButtonPrivate::rebuild(const QString& cords)
                 .arg(pixels.height())
                 .arg(largest.width())
                 .arg(largest.height()));
-    const ctlButton::StatePictures& sources =
-        unstretched.present()
-            ? unstretched.pictures
-            : ctlButton::StatePictures{statePicture(1), statePicture(2), statePicture(3)};
+    const StatePictures& sources =
+        unstretched.present() ? unstretched.pictures
+                              : StatePictures{statePicture(1), statePicture(2), statePicture(3)};
     Rebuild rebuilt;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         // A style without this state's picture keeps showing the background in that

@@ -73,7 +73,7 @@ void ctlButton::ReadProperties(const vantrel::PropertyBag& PropBag)
              [this](bool v) { d->ToolbarMode = v; });
     readStep(PropBag, keys::kSkinCords, QString(keys::kNoSliceNumbers), vantrel::toText,
              [this](const QString& v) { d->Skin_Cords = v; });
-    setColoursToPalette();
+    d->setColoursToPalette();
     d->lastEnabled = Enabled();
     d->applyingOwnChange = false;
 
@@ -89,7 +89,7 @@ void ctlButton::ReadProperties(const vantrel::PropertyBag& PropBag)
 void ctlButton::WriteProperties(vantrel::PropertyBag& PropBag)
 {
     // The pictures and Skin_Cords saved are those of the current size, shown or not.
-    handlePendingResize(size());
+    d->handlePendingResize(size());
     PropBag.writeProperty(keys::kFont, font());
     PropBag.writeProperty(keys::kThemeFileNo, int16Value(d->theme_file_no),
                           int16Value(keys::kThemeNumberDefault));

@@ -215,20 +215,6 @@ private:
     /// What the display keeps for itself, which the library's own code reaches.
     friend class DisplayPrivate;
 
-    /// One tick of the scroll timer: the next position, then a redraw.
-    VANTRELWIDGETS_NO_EXPORT void scrollStep();
-    VANTRELWIDGETS_NO_EXPORT void applySizingRule(int widthTwips);
-    /// The line the caption, the mode and the position call for.
-    VANTRELWIDGETS_NO_EXPORT QString currentLine() const;
-    /// Draws the cells of the line that differ from what the surface shows and returns
-    /// the area that changed.
-    VANTRELWIDGETS_NO_EXPORT QRect drawChangedCells(const QString& line);
-    VANTRELWIDGETS_NO_EXPORT std::vector<int> glyphsOf(const QString& line) const;
-    VANTRELWIDGETS_NO_EXPORT int cellsToDraw(const std::vector<int>& glyphs,
-                                             std::size_t shift) const;
-    VANTRELWIDGETS_NO_EXPORT void moveCellsLeft();
-    VANTRELWIDGETS_NO_EXPORT void drawCell(int cell, int glyph);
-
     std::unique_ptr<DisplayPrivate> d;
 };
 
