@@ -6,7 +6,7 @@ namespace platform {
 
 // The user's store on Windows, where Qt keeps settings natively: the registry, under
 // HKEY_CURRENT_USER\Software\<organisation>\<application>, one key per section.
-class RegistrySettingsStore final : public SettingsStore {
+class RegistrySettingsStore final : public vantrel::SettingsStore {
 public:
     explicit RegistrySettingsStore(QString organisation = QStringLiteral("Vantrel"));
 
