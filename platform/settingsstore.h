@@ -13,7 +13,7 @@ namespace vantrel {
 /// shtStylesEnvironment.
 class VANTRELWIDGETS_EXPORT SettingsStore {
 public:
-    virtual ~SettingsStore() = default;
+    virtual ~SettingsStore();
 
     /// The stored value, or defaultValue when the entry does not exist.
     virtual QString GetSetting(const QString& application, const QString& section,
