@@ -48,7 +48,7 @@ bool ctlButtonPrivate::waitForOtherSkinOperation(const char* callerName)
 void ctlButtonPrivate::raiseError(int number, const QString& description)
 {
     platform::warnRaisedError(q, number, description);
-    emit q.errorRaised(number, description);
+    Q_EMIT q.errorRaised(number, description);
 }
 
 ctlButton::ctlButton(QWidget* parent)
@@ -325,10 +325,10 @@ void ctlButton::keyPressEvent(QKeyEvent* event)
     qint16 keyCode = keyCodeOfKey;
     // The host's handlers may delete the button; nothing touches it afterwards.
     const QPointer<ctlButton> alive(this);
-    emit keyPressed(keyCode);
+    Q_EMIT keyPressed(keyCode);
     if (!alive)
         return;
-    emit KeyDown(keyCode);
+    Q_EMIT KeyDown(keyCode);
     if (!alive)
         return;
     if (keyCode == button::kKeyEnter) {

@@ -301,7 +301,7 @@ public:
     /// largest screen, at least 4096 × 4096. A larger button keeps its last face.
     static QSize maximumFaceSize();
 
-signals:
+Q_SIGNALS:
     /// Raised when the button is clicked, from clicked() and ahead of every receiver connected
     /// to clicked() from outside the button: a left press and a release
     /// inside the button (not on its edge, not in toolbar mode), Enter or Space, a shortcut,

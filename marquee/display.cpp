@@ -39,7 +39,7 @@ namespace keys = stored;
 void raiseError(Display& display, int number, const QString& description)
 {
     platform::warnRaisedError(display, number, description);
-    emit display.errorRaised(number, description);
+    Q_EMIT display.errorRaised(number, description);
 }
 
 // Runs a step of a setter, handler or reading; an error it raises is reported (see
@@ -97,7 +97,7 @@ private:
     void notify(const Value& before, const Value& after, Signal signal)
     {
         if (m_display && before != after)
-            emit(m_display->*signal)(after);
+            Q_EMIT(m_display->*signal)(after);
     }
 
     void notifyChanges()
@@ -204,7 +204,7 @@ void Display::setColor(std::int32_t aColor)
 {
     const DisplayCall call(*this);
     d->color = aColor;
-    emit propertyChanged(QStringLiteral("Color"));
+    Q_EMIT propertyChanged(QStringLiteral("Color"));
     reportingFailure(*this, [&] { RecolorPalette(aColor); });
 }
 
@@ -227,7 +227,7 @@ void Display::setCaption(const QString& aCaption)
 {
     const DisplayCall call(*this);
     d->caption = aCaption;
-    emit propertyChanged(QStringLiteral("Caption"));
+    Q_EMIT propertyChanged(QStringLiteral("Caption"));
     RenderDisplay();
 }
 
@@ -253,7 +253,7 @@ void Display::setCharacters(const QString& aCharWidth)
                 QStringLiteral("A display cannot have %1 characters").arg(cells));
         d->cells = cells;
         d->askedCells = cells;
-        emit propertyChanged(QStringLiteral("Characters"));
+        Q_EMIT propertyChanged(QStringLiteral("Characters"));
         d->applySizingRule(cells * kTwipsPerCell);
     });
 }
@@ -270,7 +270,7 @@ void Display::setScrollRate(int aInterval)
     reportingFailure(*this, [&] {
         const std::int16_t interval = vantrel::toInt16(QVariant(aInterval));
         d->tmrScroll.setInterval(d->tmrScroll.isEnabled() && interval < 1 ? 1 : interval);
-        emit propertyChanged(QStringLiteral("ScrollRate"));
+        Q_EMIT propertyChanged(QStringLiteral("ScrollRate"));
     });
 }
 
@@ -280,7 +280,7 @@ void Display::setScroll(bool aEnabled)
     if (aEnabled && d->tmrScroll.interval() < 1)
         d->tmrScroll.setInterval(1);
     d->tmrScroll.setEnabled(aEnabled);
-    emit propertyChanged(QStringLiteral("Scroll"));
+    Q_EMIT propertyChanged(QStringLiteral("Scroll"));
 }
 
 void Display::InitProperties()

@@ -183,7 +183,7 @@ public:
     void DrawCells(const QString& line);
     ///@}
 
-signals:
+Q_SIGNALS:
     /// A setter was given a value of the stored property name: "Color", "Caption",
     /// "Characters", "ScrollRate" or "Scroll"; a form editor marks the form changed. It
     /// comes for every call of the setter, whether or not the value changed.

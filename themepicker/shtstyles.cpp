@@ -338,7 +338,7 @@ void shtStyles::ApplyStyle(int k)
     const auto selection = static_cast<std::int16_t>(k);
 
     const QPointer<shtStyles> alive(this);
-    emit aboutToApplyStyle(k);
+    Q_EMIT aboutToApplyStyle(k);
     if (!alive)
         return;
     const int count = d->host.selectedControlCount();
@@ -353,7 +353,7 @@ void shtStyles::ApplyStyle(int k)
         if (!alive)
             return;
     }
-    emit styleApplied(k);
+    Q_EMIT styleApplied(k);
 }
 
 QString shtStylesPrivate::styleCords(int h) const

@@ -109,7 +109,7 @@ public:
     std::int32_t PreviewHeight() const;
     ///@}
 
-signals:
+Q_SIGNALS:
     /// Just before and just after a press installs style k on the selected buttons (also
     /// when none is selected), so a designer can make the whole installation one undo step.
     /// Neither comes when the style lacks one of its three pictures and nothing is applied.

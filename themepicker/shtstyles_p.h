@@ -109,7 +109,7 @@ struct shtStylesPrivate {
 inline void raiseError(shtStyles& page, int number, const QString& description)
 {
     platform::warnRaisedError(page, number, description);
-    emit page.errorRaised(number, description);
+    Q_EMIT page.errorRaised(number, description);
 }
 
 // Runs a step of one of the page's handlers; an error it raises skips the rest of the
