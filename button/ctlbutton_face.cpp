@@ -178,8 +178,10 @@ void ctlButtonPrivate::growToPicture(double pictureWidth, double pictureHeight)
         q.update();
     };
     if (heightTwips() < pictureHeight + button::kPictureMargin)
-        resizeAtOnce({q.width(), platform::pixelsFromTwips(pictureHeight + button::kPictureMargin)});
+        resizeAtOnce(
+            {q.width(), platform::pixelsFromTwips(pictureHeight + button::kPictureMargin)});
     if (widthTwips() < pictureWidth + button::kPictureMargin)
-        resizeAtOnce({platform::pixelsFromTwips(pictureWidth + button::kPictureMargin), q.height()});
+        resizeAtOnce(
+            {platform::pixelsFromTwips(pictureWidth + button::kPictureMargin), q.height()});
     faceRecipe.setSize(q.size().boundedTo(ctlButton::maximumFaceSize()));
 }

@@ -447,9 +447,8 @@ void DisplayPrivate::drawCell(int cell, int glyph)
     const int x = kCellWidth * cell;
     const int width = std::min(kCellWidth, picDisp.width() - x);
     const int from = kCellWidth * glyph;
-    const int copied = glyph == kBlackCell
-                           ? 0
-                           : std::clamp(std::min(picPalette.width() - from, width), 0, width);
+    const int copied =
+        glyph == kBlackCell ? 0 : std::clamp(std::min(picPalette.width() - from, width), 0, width);
     const int height = picDisp.height();
     const int glyphRows = picPalette.height();
     const qsizetype toStride = picDisp.bytesPerLine();

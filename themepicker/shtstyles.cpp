@@ -223,7 +223,7 @@ void shtStylesPrivate::runCreationSteps()
     if (themepicker::holdsThemeFile(programThemes))
         Text1->setText(programThemes);
     const QString stored = settings.GetSetting(kThemeSettingsApplication, kThemeSettingsSection,
-                                                  kThemeSettingsKey, QString());
+                                               kThemeSettingsKey, QString());
     if (!stored.isEmpty() && QFileInfo::exists(stored))
         Text1->setText(stored);
     File1->setPath(Text1->text());
@@ -279,8 +279,7 @@ void shtStylesPrivate::File1_Click()
     // The loader pumps events while it waits; it fills a list of its own, so that nothing
     // is written into a page that was closed meanwhile.
     std::vector<vantrel::PicturePtr> loaded;
-    const basGeneral::ThemeLoadOutcome outcome =
-        basGeneral::LoadThemeFile(themePath(name), loaded);
+    const basGeneral::ThemeLoadOutcome outcome = basGeneral::LoadThemeFile(themePath(name), loaded);
     if (!alive)
         return;
     pictures = std::move(loaded);
@@ -318,7 +317,7 @@ void shtStylesPrivate::Text1_KeyUp()
     if (File1->setPath(folder) && File1->listCount() > 0)
         reportingFailure(q, [&] {
             settings.SaveSetting(kThemeSettingsApplication, kThemeSettingsSection,
-                                    kThemeSettingsKey, folder);
+                                 kThemeSettingsKey, folder);
         });
 }
 

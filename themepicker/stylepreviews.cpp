@@ -34,7 +34,8 @@ StyleFaces shtStylesPrivate::createStyle(int k)
                          [this](int number, Qt::MouseButton button, Qt::MouseButtons buttons) {
                              onFacePressed(number, button, buttons);
                          });
-        QObject::connect(box, &StyleFace::released, &q, [this](int number) { onFaceReleased(number); });
+        QObject::connect(box, &StyleFace::released, &q,
+                         [this](int number) { onFaceReleased(number); });
         QObject::connect(box, &StyleFace::moved, &q, [this](int number) { onFaceMoved(number); });
         (face == StyleFace::Normal ? style.normal
                                    : (face == StyleFace::Hover ? style.hover : style.pressed)) =
@@ -136,8 +137,7 @@ void shtStylesPrivate::DrawStylePreview(int i, StyleFace& box)
     surface.clear();
     if (hasUsableImage(i) && !reportingFailure(q, [&] {
             basGeneral::StretchSkin(pictures[i], surface.image(), cornerWidth, cornerHeight,
-                                    previewWidth, previewHeight, false,
-                                    vantrel::kButtonFace);
+                                    previewWidth, previewHeight, false, vantrel::kButtonFace);
         }))
         return;
     box.setPicture(surface.snapshot());
