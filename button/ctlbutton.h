@@ -158,8 +158,8 @@ public:
     ///@}
 
     /// \name Methods
-    /// None of them runs events of its own. While a program marks a skin operation of its
-    /// own as under way (basGeneral::SubBusyScope), each waits for it up to 2 seconds,
+    /// None of them runs events of its own. While one of our own programs stretches a
+    /// skin of its own in turn with the buttons, each waits for it up to 2 seconds,
     /// running events other than the user's input, and then goes on in any case; should
     /// the button be deleted meanwhile, the call ends there.
     ///@{
@@ -188,7 +188,8 @@ public:
     /// from the skin as it was installed (never from an earlier rebuild). It writes the size
     /// in twips into the first two numbers of Skin_Cords,
     /// stretches each state picture smoothly with its own corner pair onto the background
-    /// colour (basGeneral::StretchSkin), and, with Save true, reports "PicState1",
+    /// colour (the corners keep their size, the edges and the middle stretch), and, with
+    /// Save true, reports "PicState1",
     /// "PicState2" and "PicState3". Then it draws the normal face. A height of 0 or less
     /// builds 1000 × 300 twips pictures. Without a skin it only draws. A size larger than
     /// the face can have (see maximumFaceSize) or slice numbers out of range are refused
@@ -234,7 +235,7 @@ public:
     /// \name Form editors
     ///@{
 
-    /// The stored set as text (see platform::propertiesToText), for hosts that keep it in
+    /// The stored set as text (indented JSON, pictures as PNG), for hosts that keep it in
     /// a form file of their own: reading writes the set, setting reads it back and draws.
     /// Text that holds no stored set is refused with error 380 and changes nothing.
     QByteArray StoredSet();
@@ -260,7 +261,8 @@ public:
     /// The slice-coordinate string "W,H,a1,b1,a2,b2,a3,b3", eight numbers in twips: the
     /// width and height the state pictures were last built for, then the corner width and
     /// height with which the normal (a1, b1), hover (a2, b2) and pressed (a3, b3) pictures
-    /// are sliced (see basGeneral::StretchSkin); "1935,375,75,75,75,75,75,75" is a face of
+    /// are sliced into nine regions, whose corners keep their size while the edges and
+    /// the middle stretch; "1935,375,75,75,75,75,75,75" is a face of
     /// 129 × 25 pixels with corners of 5 pixels. Empty in a new button.
     const QString& Skin_Cords() const;
     /// Whether a usable ButtonPicture is set.

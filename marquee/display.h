@@ -143,8 +143,8 @@ public:
     void WriteProperties(vantrel::PropertyBag& bag) const;
     ///@}
 
-    /// The stored set as text (see platform::propertiesToText), for hosts that keep it in
-    /// a form file of their own.
+    /// The stored set as text (indented JSON), for hosts that keep it in a form file of
+    /// their own.
     QByteArray StoredSet() const;
     /// Sizes the display from its current width, then reads the stored set from its text
     /// (see StoredSet) and draws. Text that holds no stored set is refused with

@@ -82,9 +82,9 @@ public:
     /// the page. The face in front follows the pointer like a live button.
     ///@{
 
-    /// Rebuilds the previews from ThemePictures and the corner tables
-    /// basGeneral::CornerWidth and basGeneral::CornerHeight: one style for every image
-    /// 3k+1 that the file holds, each face stretched in fast mode to 1335 × 300 twips. Does
+    /// Rebuilds the previews from ThemePictures and the corner sizes the theme file gives
+    /// each image: one style for every image 3k+1 that the file holds, each face stretched
+    /// in fast mode to 1335 × 300 twips. Does
     /// nothing while no image is loaded. The file list is disabled while it runs.
     void BuildStylePreviews();
     /// Scrolls the strip down, 100 twips at a time and running pending events at each
