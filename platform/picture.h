@@ -34,7 +34,9 @@ public:
     /// A bitmap picture of the image's pixels, kept as 32-bit RGB.
     explicit Picture(const QImage& bitmap);
 
+    /// The same picture, sharing its data: the copy has the original's handle.
     Picture(const Picture& other);
+    /// Makes this the same picture as other, sharing its data.
     Picture& operator=(const Picture& other);
     ~Picture();
 

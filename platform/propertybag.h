@@ -27,7 +27,9 @@ class VANTRELWIDGETS_EXPORT PropertyBag {
 public:
     /// An empty set.
     PropertyBag();
+    /// A copy of the set; it shares the values until one of the two is written.
     PropertyBag(const PropertyBag& other);
+    /// Makes this a copy of other, sharing the values until one of the two is written.
     PropertyBag& operator=(const PropertyBag& other);
     ~PropertyBag();
 
