@@ -25,9 +25,9 @@ public:
     /// Tells the host that a stored property of the button changed, by its stored name
     /// ("Backcolor", "BtnPicture", "Caption", "Enabled", "Font", "Forecolor", "ToolbarMode",
     /// "PicState1", "PicState2", "PicState3" or "Skin_Cords"), so that the host saves the
-    /// button's set again. It comes in the middle of the change, some reports while
-    /// basGeneral::SubBusy is set, so the host should only note the name here and neither
-    /// change nor redraw the button.
+    /// button's set again. It comes in the middle of the change, some reports while the
+    /// button is drawing or rebuilding its face, so the host should only note the name here
+    /// and neither change nor redraw the button.
     virtual void propertyChanged(ctlButton& button, const QString& propertyName) = 0;
 };
 

@@ -48,7 +48,7 @@ bool ctlButtonPrivate::waitForOtherSkinOperation(const char* callerName)
 void ctlButtonPrivate::raiseError(int number, const QString& description)
 {
     platform::warnRaisedError(q, number, description);
-    emit q.errorRaised(number, description);
+    Q_EMIT q.errorRaised(number, description);
 }
 
 ctlButton::ctlButton(QWidget* parent)
@@ -64,7 +64,7 @@ ctlButton::ctlButton(QWidget* parent)
     QAbstractButton::setText(d->demo_caption.text());
     QWidget::setFont(d->demo_caption.font());
     d->setCaptionFont(font());
-    setColoursToPalette();
+    d->setColoursToPalette();
     d->applyingOwnChange = false;
     // Connected first, so that Click comes ahead of every other receiver of clicked().
     connect(this, &QAbstractButton::clicked, this, &ctlButton::Click);
@@ -163,40 +163,40 @@ void ctlButton::HitTest(int /*X*/, int /*Y*/, int& /*HitResult*/)
     Draw(false, 0);
 }
 
-void ctlButton::reportChanged(const QString& propertyName)
+void ctlButtonPrivate::reportChanged(const QString& propertyName)
 {
-    host().propertyChanged(*this, propertyName);
+    q.host().propertyChanged(q, propertyName);
 }
 
-double ctlButton::widthTwips() const
+double ctlButtonPrivate::widthTwips() const
 {
-    return double(width()) * platform::kTwipsPerPixel;
+    return double(q.width()) * platform::kTwipsPerPixel;
 }
 
-double ctlButton::heightTwips() const
+double ctlButtonPrivate::heightTwips() const
 {
-    return double(height()) * platform::kTwipsPerPixel;
+    return double(q.height()) * platform::kTwipsPerPixel;
 }
 
 // A skin installed in code or from a theme follows the size as one read from a stored set
 // does; before either, a resize only draws.
-void ctlButton::handleResize()
+void ctlButtonPrivate::handleResize()
 {
-    if (d->PropertiesRead || d->skinFollowsSize)
-        ResizenSave(false);
+    if (PropertiesRead || skinFollowsSize)
+        q.ResizenSave(false);
     else
-        Draw(false, 0);
+        q.Draw(false, 0);
 }
 
 // Qt keeps a hidden widget's resize until the widget is shown; the state pictures and
 // Skin_Cords are to follow the size before that.
-void ctlButton::handlePendingResize(QSize oldSize)
+void ctlButtonPrivate::handlePendingResize(QSize oldSize)
 {
-    if (!testAttribute(Qt::WA_PendingResizeEvent))
+    if (!q.testAttribute(Qt::WA_PendingResizeEvent))
         return;
-    setAttribute(Qt::WA_PendingResizeEvent, false);
-    QResizeEvent event(size(), oldSize);
-    QCoreApplication::sendEvent(this, &event);
+    q.setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent event(q.size(), oldSize);
+    QCoreApplication::sendEvent(&q, &event);
 }
 
 void ctlButton::paintEvent(QPaintEvent* /*event*/)
@@ -205,7 +205,7 @@ void ctlButton::paintEvent(QPaintEvent* /*event*/)
     // as soon as the paint it asked for is done.
     if (text() != d->demo_caption.text())
         QMetaObject::invokeMethod(
-            this, [this] { followText(); }, Qt::QueuedConnection);
+            this, [this] { d->followText(); }, Qt::QueuedConnection);
     if (d->currentLook() != d->composedLook) {
         const QScopedValueRollback paintFollows(d->eventPaintsFace, true);
         Draw(false, 0);
@@ -238,7 +238,7 @@ void ctlButtonPrivate::paintQtCues(QPainter& painter) const
 void ctlButton::resizeEvent(QResizeEvent* /*event*/)
 {
     const QScopedValueRollback paintFollows(d->eventPaintsFace, true);
-    handleResize();
+    d->handleResize();
 }
 
 void ctlButton::showEvent(QShowEvent* /*event*/)
@@ -325,10 +325,10 @@ void ctlButton::keyPressEvent(QKeyEvent* event)
     qint16 keyCode = keyCodeOfKey;
     // The host's handlers may delete the button; nothing touches it afterwards.
     const QPointer<ctlButton> alive(this);
-    emit keyPressed(keyCode);
+    Q_EMIT keyPressed(keyCode);
     if (!alive)
         return;
-    emit KeyDown(keyCode);
+    Q_EMIT KeyDown(keyCode);
     if (!alive)
         return;
     if (keyCode == button::kKeyEnter) {

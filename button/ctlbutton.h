@@ -158,8 +158,8 @@ public:
     ///@}
 
     /// \name Methods
-    /// None of them runs events of its own. While a program marks a skin operation of its
-    /// own as under way (basGeneral::SubBusyScope), each waits for it up to 2 seconds,
+    /// None of them runs events of its own. While one of our own programs stretches a
+    /// skin of its own in turn with the buttons, each waits for it up to 2 seconds,
     /// running events other than the user's input, and then goes on in any case; should
     /// the button be deleted meanwhile, the call ends there.
     ///@{
@@ -188,7 +188,8 @@ public:
     /// from the skin as it was installed (never from an earlier rebuild). It writes the size
     /// in twips into the first two numbers of Skin_Cords,
     /// stretches each state picture smoothly with its own corner pair onto the background
-    /// colour (basGeneral::StretchSkin), and, with Save true, reports "PicState1",
+    /// colour (the corners keep their size, the edges and the middle stretch), and, with
+    /// Save true, reports "PicState1",
     /// "PicState2" and "PicState3". Then it draws the normal face. A height of 0 or less
     /// builds 1000 × 300 twips pictures. Without a skin it only draws. A size larger than
     /// the face can have (see maximumFaceSize) or slice numbers out of range are refused
@@ -234,7 +235,7 @@ public:
     /// \name Form editors
     ///@{
 
-    /// The stored set as text (see platform::propertiesToText), for hosts that keep it in
+    /// The stored set as text (indented JSON, pictures as PNG), for hosts that keep it in
     /// a form file of their own: reading writes the set, setting reads it back and draws.
     /// Text that holds no stored set is refused with error 380 and changes nothing.
     QByteArray StoredSet();
@@ -260,7 +261,8 @@ public:
     /// The slice-coordinate string "W,H,a1,b1,a2,b2,a3,b3", eight numbers in twips: the
     /// width and height the state pictures were last built for, then the corner width and
     /// height with which the normal (a1, b1), hover (a2, b2) and pressed (a3, b3) pictures
-    /// are sliced (see basGeneral::StretchSkin); "1935,375,75,75,75,75,75,75" is a face of
+    /// are sliced into nine regions, whose corners keep their size while the edges and
+    /// the middle stretch; "1935,375,75,75,75,75,75,75" is a face of
     /// 129 × 25 pixels with corners of 5 pixels. Empty in a new button.
     const QString& Skin_Cords() const;
     /// Whether a usable ButtonPicture is set.
@@ -270,6 +272,25 @@ public:
     /// Whether the stored set has been read; from then on a resize rebuilds the state
     /// pictures instead of only drawing the face.
     bool PropertiesRead() const;
+    ///@}
+
+    /// \name Qt types
+    /// The colours and the picture in the types Qt's form editors and style sheets use.
+    ///@{
+
+    /// ForeColor as the colour it shows, desktop colours resolved.
+    QColor foreColorValue() const;
+    /// Sets ForeColor to the colour's red, green and blue.
+    void setForeColorValue(const QColor& colour);
+    /// BackColor as the colour it shows, desktop colours resolved.
+    QColor backColorValue() const;
+    /// Sets BackColor to the colour's red, green and blue.
+    void setBackColorValue(const QColor& colour);
+    /// ButtonPicture's pixels; an empty pixmap for the empty picture.
+    QPixmap buttonPicturePixmap();
+    /// Sets ButtonPicture to the pixmap's pixels, as setButtonPicture does: an empty
+    /// pixmap is the empty picture, which is refused.
+    void setButtonPicturePixmap(const QPixmap& pixmap);
     ///@}
 
     /// The size that fits the caption in the caption font and the installed skin as it was
@@ -282,7 +303,7 @@ public:
     /// largest screen, at least 4096 × 4096. A larger button keeps its last face.
     static QSize maximumFaceSize();
 
-signals:
+Q_SIGNALS:
     /// Raised when the button is clicked, from clicked() and ahead of every receiver connected
     /// to clicked() from outside the button: a left press and a release
     /// inside the button (not on its edge, not in toolbar mode), Enter or Space, a shortcut,
@@ -342,31 +363,5 @@ protected:
 
 private:
     friend struct ctlButtonPrivate;
-    // The three state pictures of one rebuild, committed only when all three are done.
-    using StatePictures = std::array<vantrel::PicturePtr, 3>;
-    VANTRELWIDGETS_NO_EXPORT void ComposeFace(bool Down);
-    VANTRELWIDGETS_NO_EXPORT void drawStateFace(bool Down, std::int16_t lngState);
-    VANTRELWIDGETS_NO_EXPORT void drawBevel(bool Down);
-    VANTRELWIDGETS_NO_EXPORT void restartFace(const vantrel::PicturePtr& picture);
-    VANTRELWIDGETS_NO_EXPORT void growToPicture(double pictureWidth, double pictureHeight);
-    VANTRELWIDGETS_NO_EXPORT void handleResize();
-    VANTRELWIDGETS_NO_EXPORT void handlePendingResize(QSize oldSize);
-    VANTRELWIDGETS_NO_EXPORT void reportChanged(const QString& propertyName);
-    VANTRELWIDGETS_NO_EXPORT double widthTwips() const;
-    VANTRELWIDGETS_NO_EXPORT double heightTwips() const;
-    VANTRELWIDGETS_NO_EXPORT void setColoursToPalette();
-    VANTRELWIDGETS_NO_EXPORT void followPalette();
-    VANTRELWIDGETS_NO_EXPORT void followText();
-    VANTRELWIDGETS_NO_EXPORT void applyBackColor(vantrel::ColourValue oleVal);
-    VANTRELWIDGETS_NO_EXPORT void applyForeColor(vantrel::ColourValue oleVal);
-    // The colours as Qt colours, for form editors.
-    VANTRELWIDGETS_NO_EXPORT QColor foreColorValue() const;
-    VANTRELWIDGETS_NO_EXPORT void setForeColorValue(const QColor& colour);
-    VANTRELWIDGETS_NO_EXPORT QColor backColorValue() const;
-    VANTRELWIDGETS_NO_EXPORT void setBackColorValue(const QColor& colour);
-    // ButtonPicture as a pixmap, for form editors; an empty pixmap is the empty picture.
-    VANTRELWIDGETS_NO_EXPORT QPixmap buttonPicturePixmap();
-    VANTRELWIDGETS_NO_EXPORT void setButtonPicturePixmap(const QPixmap& pixmap);
-
     std::unique_ptr<ctlButtonPrivate> d;
 };

@@ -72,10 +72,10 @@ void ctlButton::Draw(bool Down, std::int16_t lngState)
             // The flag is released on every way out, so that a face that fails to draw
             // does not make every later guarded entry wait its full time.
             basGeneral::BusyScope busy(basGeneral::SubBusy);
-            drawStateFace(Down, lngState);
+            d->drawStateFace(Down, lngState);
         }
         if (!d->ToolbarMode)
-            ComposeFace(Down);
+            d->ComposeFace(Down);
     } catch (const std::exception&) {
         // A face that cannot be drawn stays as far as it got until the next Draw.
     }
@@ -90,49 +90,49 @@ void ctlButton::Draw(bool Down, std::int16_t lngState)
 // A hidden button records the state but composes no face: nothing shows it, and showing
 // it draws the normal face afresh.
 // A flat button, as a flat QPushButton, shows its skin or bevel only while pressed.
-void ctlButton::drawStateFace(bool Down, std::int16_t lngState)
+void ctlButtonPrivate::drawStateFace(bool Down, std::int16_t lngState)
 {
-    d->FaceState = lngState == 1 || lngState == 2 ? lngState : std::int16_t{0};
-    if (!isVisible())
+    FaceState = lngState == 1 || lngState == 2 ? lngState : std::int16_t{0};
+    if (!q.isVisible())
         return;
-    const bool plain = isFlat() && !Down && d->FaceState != 2;
-    if (!d->hasSkin()) {
-        restartFace(d->faceRecipe.picture());
+    const bool plain = q.isFlat() && !Down && FaceState != 2;
+    if (!hasSkin()) {
+        restartFace(faceRecipe.picture());
         if (!plain)
             drawBevel(Down);
         return;
     }
-    restartFace(plain ? nullptr : d->statePicture(d->FaceState + 1));
+    restartFace(plain ? nullptr : statePicture(FaceState + 1));
 }
 
 // The face starts from the background colour and the picture, at the button's size.
-void ctlButton::restartFace(const vantrel::PicturePtr& picture)
+void ctlButtonPrivate::restartFace(const vantrel::PicturePtr& picture)
 {
-    d->faceRecipe.restart(size().boundedTo(maximumFaceSize()), picture);
+    faceRecipe.restart(q.size().boundedTo(ctlButton::maximumFaceSize()), picture);
 }
 
 // A one-pixel raised bevel, sunken when pressed.
-void ctlButton::drawBevel(bool Down)
+void ctlButtonPrivate::drawBevel(bool Down)
 {
     const double W = widthTwips(), H = heightTwips();
-    d->faceRecipe.setForeColour(Down ? kBevelDark : kBevelLight);
-    d->faceRecipe.line({0, 0}, {W, 0});
-    d->faceRecipe.line({0, 0}, {0, H});
-    d->faceRecipe.setForeColour(Down ? kBevelLight : kBevelDark);
-    d->faceRecipe.line({W - kOnePixel, 0}, {W - kOnePixel, H});
-    d->faceRecipe.line({0, H - kOnePixel}, {W, H - kOnePixel});
+    faceRecipe.setForeColour(Down ? kBevelDark : kBevelLight);
+    faceRecipe.line({0, 0}, {W, 0});
+    faceRecipe.line({0, 0}, {0, H});
+    faceRecipe.setForeColour(Down ? kBevelLight : kBevelDark);
+    faceRecipe.line({W - kOnePixel, 0}, {W - kOnePixel, H});
+    faceRecipe.line({0, H - kOnePixel}, {W, H - kOnePixel});
 }
 
 // The icon takes the picture's place where no ButtonPicture is set; unlike the picture it
 // keeps its transparency and does not grow the button.
-void ctlButton::ComposeFace(bool Down)
+void ctlButtonPrivate::ComposeFace(bool Down)
 {
-    const vantrel::Picture& picture = *d->ButtonPicture;
+    const vantrel::Picture& picture = *ButtonPicture;
     double picW = 0, picH = 0;
     const QImage* bitmap = nullptr;
-    d->HasPicture = !picture.isEmpty();
-    const QImage icon = d->HasPicture ? QImage() : d->iconPicture();
-    if (d->HasPicture) {
+    HasPicture = !picture.isEmpty();
+    const QImage icon = HasPicture ? QImage() : iconPicture();
+    if (HasPicture) {
         // Only a bitmap has pixels to copy; another kind of picture keeps its room.
         if (picture.type() == vantrel::PictureType::Bitmap && !picture.image().isNull())
             bitmap = &picture.image();
@@ -143,43 +143,45 @@ void ctlButton::ComposeFace(bool Down)
         picH = icon.height() * platform::kTwipsPerPixel;
     }
 
-    d->faceRecipe.setForeColour(isEnabled() ? d->demo_caption.foreColour() : kDisabledText);
-    d->faceRecipe.setBackColour(d->demo_caption.backColour());
-    d->faceRecipe.setFont(faceFont(d->demo_caption.font()));
+    faceRecipe.setForeColour(q.isEnabled() ? demo_caption.foreColour() : kDisabledText);
+    faceRecipe.setBackColour(demo_caption.backColour());
+    faceRecipe.setFont(faceFont(demo_caption.font()));
 
-    if (d->HasPicture)
+    if (HasPicture)
         growToPicture(picW, picH);
 
-    const button::FaceInput input{widthTwips(), heightTwips(), d->HasPicture || !icon.isNull(),
-                                  picW,         picH,          button::withoutMnemonic(text()),
+    const button::FaceInput input{widthTwips(), heightTwips(), HasPicture || !icon.isNull(),
+                                  picW,         picH,          button::withoutMnemonic(q.text()),
                                   Down};
-    const button::FaceLayout layout = d->faceLayouts.layout(
-        input, [this](const QString& text) { return QSizeF(d->demo_caption.extentTwips(text)); });
-    d->shownCaption = layout.shownCaption;
-    if (!isVisible())
+    const button::FaceLayout layout = faceLayouts.layout(
+        input, [this](const QString& text) { return QSizeF(demo_caption.extentTwips(text)); });
+    shownCaption = layout.shownCaption;
+    if (!q.isVisible())
         return;
     if (bitmap)
-        d->faceRecipe.copyKeyed(*bitmap, layout.pictureSize, layout.pictureAt, bitmap->pixel(0, 0));
+        faceRecipe.copyKeyed(*bitmap, layout.pictureSize, layout.pictureAt, bitmap->pixel(0, 0));
     else if (!icon.isNull())
-        d->faceRecipe.copyBlended(icon, layout.pictureSize, layout.pictureAt);
-    d->faceRecipe.setCurrentPosition(layout.captionAt);
-    d->faceRecipe.print(layout.shownCaption, d->underlinedMnemonics(layout.shownCaption));
+        faceRecipe.copyBlended(icon, layout.pictureSize, layout.pictureAt);
+    faceRecipe.setCurrentPosition(layout.captionAt);
+    faceRecipe.print(layout.shownCaption, underlinedMnemonics(layout.shownCaption));
 }
 
 // The button grows to its picture's size plus a margin, height first; each change runs
 // the resize handling at once, even while the button is hidden.
-void ctlButton::growToPicture(double pictureWidth, double pictureHeight)
+void ctlButtonPrivate::growToPicture(double pictureWidth, double pictureHeight)
 {
     const auto resizeAtOnce = [this](QSize pixels) {
-        const QSize old = size();
-        resize(pixels);
-        if (size() != old)
+        const QSize old = q.size();
+        q.resize(pixels);
+        if (q.size() != old)
             handlePendingResize(old);
-        update();
+        q.update();
     };
     if (heightTwips() < pictureHeight + button::kPictureMargin)
-        resizeAtOnce({width(), platform::pixelsFromTwips(pictureHeight + button::kPictureMargin)});
+        resizeAtOnce(
+            {q.width(), platform::pixelsFromTwips(pictureHeight + button::kPictureMargin)});
     if (widthTwips() < pictureWidth + button::kPictureMargin)
-        resizeAtOnce({platform::pixelsFromTwips(pictureWidth + button::kPictureMargin), height()});
-    d->faceRecipe.setSize(size().boundedTo(maximumFaceSize()));
+        resizeAtOnce(
+            {platform::pixelsFromTwips(pictureWidth + button::kPictureMargin), q.height()});
+    faceRecipe.setSize(q.size().boundedTo(ctlButton::maximumFaceSize()));
 }

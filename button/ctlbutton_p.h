@@ -19,6 +19,9 @@ struct ctlButtonPrivate {
     // Which widget lies under the pointer; the hover face ends when it is another one.
     using PointerQuery = PointerWatch::PointerQuery;
 
+    // The three state pictures of one rebuild, committed only when all three are done.
+    using StatePictures = std::array<vantrel::PicturePtr, 3>;
+
     explicit ctlButtonPrivate(ctlButton& button)
         : q(button)
     {
@@ -74,10 +77,26 @@ struct ctlButtonPrivate {
     // Reports a refused value or a failed operation: errorRaised and a warning.
     void raiseError(int number, const QString& description);
 
+    void ComposeFace(bool Down);
+    void drawStateFace(bool Down, std::int16_t lngState);
+    void drawBevel(bool Down);
+    void restartFace(const vantrel::PicturePtr& picture);
+    void growToPicture(double pictureWidth, double pictureHeight);
+    void handleResize();
+    void handlePendingResize(QSize oldSize);
+    void reportChanged(const QString& propertyName);
+    double widthTwips() const;
+    double heightTwips() const;
+    void setColoursToPalette();
+    void followPalette();
+    void followText();
+    void applyBackColor(vantrel::ColourValue oleVal);
+    void applyForeColor(vantrel::ColourValue oleVal);
+
     // The skin as it was installed, before any stretch, with the slices of the Skin_Cords it
     // came with: every rebuild stretches from it, so that the face never degrades with resizes.
     struct Skin {
-        ctlButton::StatePictures pictures;
+        StatePictures pictures;
         button::SkinSlices slices;
         bool present() const { return pictures[0] != nullptr; }
     };

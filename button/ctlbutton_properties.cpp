@@ -64,20 +64,20 @@ vantrel::ColourValue ctlButton::BackColor() const
 void ctlButton::setBackColor(vantrel::ColourValue oleVal)
 {
     const QPointer<ctlButton> alive(this);
-    applyBackColor(oleVal);
+    d->applyBackColor(oleVal);
     if (alive)
-        setColoursToPalette();
+        d->setColoursToPalette();
 }
 
-void ctlButton::applyBackColor(vantrel::ColourValue oleVal)
+void ctlButtonPrivate::applyBackColor(vantrel::ColourValue oleVal)
 {
-    d->demo_caption.setBackColour(oleVal);
+    demo_caption.setBackColour(oleVal);
     reportChanged(QStringLiteral("Backcolor"));
     // The background colour is part of the state pictures, so they are rebuilt on it.
-    const QPointer<ctlButton> alive(this);
+    const QPointer<ctlButton> alive(&q);
     handleResize();
     if (alive)
-        Draw(false, 0);
+        q.Draw(false, 0);
 }
 
 vantrel::PicturePtr ctlButton::ButtonPicture()
@@ -104,7 +104,7 @@ void ctlButton::setButtonPicture(const vantrel::PicturePtr& Pic1)
     }
     d->HasPicture = true;
     d->ButtonPicture = Pic1;
-    reportChanged(QStringLiteral("BtnPicture"));
+    d->reportChanged(QStringLiteral("BtnPicture"));
     Draw(false, 0);
 }
 
@@ -117,15 +117,15 @@ void ctlButton::setCaption(const QString& strVal)
 {
     QAbstractButton::setText(strVal);
     d->demo_caption.setText(strVal);
-    reportChanged(QStringLiteral("Caption"));
+    d->reportChanged(QStringLiteral("Caption"));
     Draw(false, 0);
 }
 
 // The text set as a QAbstractButton's becomes the caption, as setCaption sets it.
-void ctlButton::followText()
+void ctlButtonPrivate::followText()
 {
-    if (text() != d->demo_caption.text())
-        setCaption(text());
+    if (q.text() != demo_caption.text())
+        q.setCaption(q.text());
 }
 
 bool ctlButton::Enabled() const
@@ -146,16 +146,16 @@ vantrel::ColourValue ctlButton::ForeColor() const
 void ctlButton::setForeColor(vantrel::ColourValue oleVal)
 {
     const QPointer<ctlButton> alive(this);
-    applyForeColor(oleVal);
+    d->applyForeColor(oleVal);
     if (alive)
-        setColoursToPalette();
+        d->setColoursToPalette();
 }
 
-void ctlButton::applyForeColor(vantrel::ColourValue oleVal)
+void ctlButtonPrivate::applyForeColor(vantrel::ColourValue oleVal)
 {
-    d->demo_caption.setForeColour(oleVal);
+    demo_caption.setForeColour(oleVal);
     reportChanged(QStringLiteral("Forecolor"));
-    Draw(false, 0);
+    q.Draw(false, 0);
 }
 
 void ctlButton::setToolbarMode(bool toolbarMode)
@@ -164,7 +164,7 @@ void ctlButton::setToolbarMode(bool toolbarMode)
     const QPointer<ctlButton> alive(this);
     Draw(false, 0);
     if (alive)
-        reportChanged(QStringLiteral("ToolbarMode"));
+        d->reportChanged(QStringLiteral("ToolbarMode"));
 }
 
 namespace {
@@ -190,25 +190,25 @@ void placeColour(QPalette& palette, QPalette::ColorRole role, vantrel::ColourVal
 } // namespace
 
 // The two colours as the palette's button text and button roles, in every colour group.
-void ctlButton::setColoursToPalette()
+void ctlButtonPrivate::setColoursToPalette()
 {
-    const OwnChange own(d->applyingOwnChange);
-    QPalette colours = palette();
-    placeColour(colours, QPalette::ButtonText, ForeColor());
-    placeColour(colours, QPalette::Button, BackColor());
-    setPalette(colours);
+    const OwnChange own(applyingOwnChange);
+    QPalette colours = q.palette();
+    placeColour(colours, QPalette::ButtonText, q.ForeColor());
+    placeColour(colours, QPalette::Button, q.BackColor());
+    q.setPalette(colours);
 }
 
 // A palette set from outside (setPalette, a style sheet) sets the colours it changed, as
 // their setters do.
-void ctlButton::followPalette()
+void ctlButtonPrivate::followPalette()
 {
-    const QColor text = palette().color(QPalette::Active, QPalette::ButtonText);
-    const QColor back = palette().color(QPalette::Active, QPalette::Button);
-    const QPointer<ctlButton> alive(this);
-    if (text.rgb() != vantrel::resolveColour(ForeColor()).rgb())
+    const QColor text = q.palette().color(QPalette::Active, QPalette::ButtonText);
+    const QColor back = q.palette().color(QPalette::Active, QPalette::Button);
+    const QPointer<ctlButton> alive(&q);
+    if (text.rgb() != vantrel::resolveColour(q.ForeColor()).rgb())
         applyForeColor(vantrel::fromPixel(text.rgb()));
-    if (alive && back.rgb() != vantrel::resolveColour(BackColor()).rgb())
+    if (alive && back.rgb() != vantrel::resolveColour(q.BackColor()).rgb())
         applyBackColor(vantrel::fromPixel(back.rgb()));
 }
 
@@ -223,16 +223,16 @@ void ctlButton::changeEvent(QEvent* event)
         Draw(false, 0);
         if (alive && Enabled() != d->lastEnabled) {
             d->lastEnabled = Enabled();
-            reportChanged(QStringLiteral("Enabled"));
+            d->reportChanged(QStringLiteral("Enabled"));
         }
         break;
     }
     case QEvent::FontChange:
         d->setCaptionFont(font());
-        reportChanged(QStringLiteral("Font"));
+        d->reportChanged(QStringLiteral("Font"));
         Draw(false, 0);
         break;
-    case QEvent::PaletteChange: followPalette(); break;
+    case QEvent::PaletteChange: d->followPalette(); break;
     default: break;
     }
 }

@@ -36,7 +36,7 @@ void ctlButton::SetSkin(const vantrel::PicturePtr& stdState1,
 {
     const QString cords = Cords;
     const button::SkinSlices slices = button::SkinSlices::read(cords);
-    const ctlButton::StatePictures given{stdState1, stdState2, stdState3};
+    const ctlButtonPrivate::StatePictures given{stdState1, stdState2, stdState3};
     if (stdState1) {
         if (const QString fault = button::skinFault(cords, slices, given, maximumFaceSize());
             !fault.isEmpty()) {
@@ -62,10 +62,10 @@ void ctlButton::SetSkin(const vantrel::PicturePtr& stdState1,
         d->unstretched = {given, slices};
         d->skinFollowsSize = d->skinFollowsSize || !InControlCall;
         if (!InControlCall) {
-            reportChanged(QStringLiteral("PicState1"));
-            reportChanged(QStringLiteral("PicState2"));
-            reportChanged(QStringLiteral("PicState3"));
-            reportChanged(QStringLiteral("Skin_Cords"));
+            d->reportChanged(QStringLiteral("PicState1"));
+            d->reportChanged(QStringLiteral("PicState2"));
+            d->reportChanged(QStringLiteral("PicState3"));
+            d->reportChanged(QStringLiteral("Skin_Cords"));
         }
         d->Skin_Cords = cords;
         d->skinSlices = slices;
@@ -89,7 +89,7 @@ void ctlButton::ResizenSave(bool Save)
         basGeneral::BusyScope busy(basGeneral::SubBusy);
         if (d->hasSkin()) {
             try {
-                slices = d->skinSlices.resizedTo(float(widthTwips()), float(heightTwips()));
+                slices = d->skinSlices.resizedTo(float(d->widthTwips()), float(d->heightTwips()));
                 rebuilt = d->rebuild(slices);
             } catch (const vantrel::RuntimeError& error) {
                 d->raiseError(error.number(), error.description());
@@ -105,7 +105,7 @@ void ctlButton::ResizenSave(bool Save)
         d->commitRebuild(rebuilt);
         for (std::size_t i = 0; Save && i < rebuilt.stretches.size(); ++i)
             if (rebuilt.stretches[i])
-                reportChanged(QStringLiteral("PicState%1").arg(i + 1));
+                d->reportChanged(QStringLiteral("PicState%1").arg(i + 1));
     }
     Draw(false, 0);
 }
@@ -129,10 +129,9 @@ ctlButtonPrivate::Rebuild ctlButtonPrivate::rebuild(const button::SkinSlices& sl
                 .arg(pixels.height())
                 .arg(largest.width())
                 .arg(largest.height()));
-    const ctlButton::StatePictures& sources =
-        unstretched.present()
-            ? unstretched.pictures
-            : ctlButton::StatePictures{statePicture(1), statePicture(2), statePicture(3)};
+    const StatePictures& sources =
+        unstretched.present() ? unstretched.pictures
+                              : StatePictures{statePicture(1), statePicture(2), statePicture(3)};
     Rebuild rebuilt;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         // A style without this state's picture keeps showing the background in that

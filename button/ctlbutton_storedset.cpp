@@ -76,7 +76,7 @@ void ctlButton::ReadProperties(const vantrel::PropertyBag& PropBag)
                  d->Skin_Cords = v;
                  d->skinSlices = button::SkinSlices::read(v);
              });
-    setColoursToPalette();
+    d->setColoursToPalette();
     d->lastEnabled = Enabled();
     d->applyingOwnChange = false;
 
@@ -92,7 +92,7 @@ void ctlButton::ReadProperties(const vantrel::PropertyBag& PropBag)
 void ctlButton::WriteProperties(vantrel::PropertyBag& PropBag)
 {
     // The pictures and Skin_Cords saved are those of the current size, shown or not.
-    handlePendingResize(size());
+    d->handlePendingResize(size());
     PropBag.writeProperty(keys::kFont, font());
     PropBag.writeProperty(keys::kThemeFileNo, int16Value(d->theme_file_no),
                           int16Value(keys::kThemeNumberDefault));

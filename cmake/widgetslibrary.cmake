@@ -30,7 +30,10 @@ set_target_properties(vantrel_widgets_objects PROPERTIES
 # The sources include each other by their path from the source root; only they do.
 target_include_directories(vantrel_widgets_objects PRIVATE
   ${PROJECT_SOURCE_DIR} ${VANTREL_WIDGETS_INCLUDE_DIR})
-target_compile_definitions(vantrel_widgets_objects PRIVATE VantrelWidgets_EXPORTS)
+# Qt's keywords stay free for the programs that include the headers (signals, slots and
+# emit are names in Boost.Signals), and every text says how its bytes are to be read.
+target_compile_definitions(vantrel_widgets_objects PRIVATE VantrelWidgets_EXPORTS
+  QT_NO_KEYWORDS QT_NO_CAST_FROM_ASCII)
 target_link_libraries(vantrel_widgets_objects PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
 
 add_library(VantrelWidgets SHARED $<TARGET_OBJECTS:vantrel_widgets_objects>)

@@ -39,7 +39,7 @@ namespace keys = stored;
 void raiseError(Display& display, int number, const QString& description)
 {
     platform::warnRaisedError(display, number, description);
-    emit display.errorRaised(number, description);
+    Q_EMIT display.errorRaised(number, description);
 }
 
 // Runs a step of a setter, handler or reading; an error it raises is reported (see
@@ -97,7 +97,7 @@ private:
     void notify(const Value& before, const Value& after, Signal signal)
     {
         if (m_display && before != after)
-            emit(m_display->*signal)(after);
+            Q_EMIT(m_display->*signal)(after);
     }
 
     void notifyChanges()
@@ -151,7 +151,7 @@ QImage resizedSurface(const QImage& surface, QSize size)
 
 Display::Display(QWidget* parent)
     : QWidget(parent)
-    , d(std::make_unique<DisplayPrivate>())
+    , d(std::make_unique<DisplayPrivate>(*this))
 {
     d->picLED = sourcePalette();
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -161,8 +161,8 @@ Display::Display(QWidget* parent)
     setMaximumSize(kCellWidth * kMaxCells, kCellHeight);
     // Until a host or a layout sizes it, it has the size of a newly placed control and
     // shows its caption in its initial colour.
-    applySizingRule(kNewControlWidthTwips);
-    connect(&d->tmrScroll, &platform::Timer::tick, this, &Display::scrollStep);
+    d->applySizingRule(kNewControlWidthTwips);
+    connect(&d->tmrScroll, &platform::Timer::tick, this, [this] { d->scrollStep(); });
     makeAccessible(*this);
     RecolorPalette(d->color);
 }
@@ -204,7 +204,7 @@ void Display::setColor(std::int32_t aColor)
 {
     const DisplayCall call(*this);
     d->color = aColor;
-    emit propertyChanged(QStringLiteral("Color"));
+    Q_EMIT propertyChanged(QStringLiteral("Color"));
     reportingFailure(*this, [&] { RecolorPalette(aColor); });
 }
 
@@ -227,7 +227,7 @@ void Display::setCaption(const QString& aCaption)
 {
     const DisplayCall call(*this);
     d->caption = aCaption;
-    emit propertyChanged(QStringLiteral("Caption"));
+    Q_EMIT propertyChanged(QStringLiteral("Caption"));
     RenderDisplay();
 }
 
@@ -253,8 +253,8 @@ void Display::setCharacters(const QString& aCharWidth)
                 QStringLiteral("A display cannot have %1 characters").arg(cells));
         d->cells = cells;
         d->askedCells = cells;
-        emit propertyChanged(QStringLiteral("Characters"));
-        applySizingRule(cells * kTwipsPerCell);
+        Q_EMIT propertyChanged(QStringLiteral("Characters"));
+        d->applySizingRule(cells * kTwipsPerCell);
     });
 }
 
@@ -270,7 +270,7 @@ void Display::setScrollRate(int aInterval)
     reportingFailure(*this, [&] {
         const std::int16_t interval = vantrel::toInt16(QVariant(aInterval));
         d->tmrScroll.setInterval(d->tmrScroll.isEnabled() && interval < 1 ? 1 : interval);
-        emit propertyChanged(QStringLiteral("ScrollRate"));
+        Q_EMIT propertyChanged(QStringLiteral("ScrollRate"));
     });
 }
 
@@ -280,7 +280,7 @@ void Display::setScroll(bool aEnabled)
     if (aEnabled && d->tmrScroll.interval() < 1)
         d->tmrScroll.setInterval(1);
     d->tmrScroll.setEnabled(aEnabled);
-    emit propertyChanged(QStringLiteral("Scroll"));
+    Q_EMIT propertyChanged(QStringLiteral("Scroll"));
 }
 
 void Display::InitProperties()
@@ -354,7 +354,7 @@ void Display::WriteProperties(vantrel::PropertyBag& bag) const
 void Display::setWidthTwips(int widthTwips)
 {
     const DisplayCall call(*this);
-    applySizingRule(widthTwips);
+    d->applySizingRule(widthTwips);
     d->askedCells = d->cells;
 }
 
@@ -365,52 +365,51 @@ void Display::RecolorPalette(std::int32_t aColor)
     RenderDisplay();
 }
 
-QString Display::currentLine() const
+QString DisplayPrivate::currentLine() const
 {
-    return Scroll() ? scrollingLine(d->caption, d->cells, d->position)
-                    : staticLine(d->caption, d->cells);
+    return q.Scroll() ? scrollingLine(caption, cells, position) : staticLine(caption, cells);
 }
 
 void Display::RenderDisplay()
 {
-    DrawCells(currentLine());
+    DrawCells(d->currentLine());
 }
 
 void Display::DrawCells(const QString& line)
 {
-    update(drawChangedCells(line));
+    update(d->drawChangedCells(line));
 }
 
 // The surface ends up as if cleared and drawn whole, but a cell that already shows
 // its glyph is left alone. A scroll step moves the text by one cell: the shown cells
 // then move one to the left, on the surface and on the screen, and only the new last
 // cell is drawn; without a move, blanks and repeated letters stay where they are.
-QRect Display::drawChangedCells(const QString& line)
+QRect DisplayPrivate::drawChangedCells(const QString& line)
 {
-    d->shown = line;
-    if (d->picDisp.isNull())
+    shown = line;
+    if (picDisp.isNull())
         return {};
     const std::vector<int> glyphs = glyphsOf(line);
-    d->drawnCells.resize(glyphs.size(), kUnknownCell);
+    drawnCells.resize(glyphs.size(), kUnknownCell);
     if (cellsToDraw(glyphs, 1) < cellsToDraw(glyphs, 0))
         moveCellsLeft();
     QRect changed;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        if (d->drawnCells[i] == glyphs[i])
+        if (drawnCells[i] == glyphs[i])
             continue;
         drawCell(int(i), glyphs[i]);
-        d->drawnCells[i] = glyphs[i];
-        changed |= QRect(kCellWidth * int(i), 0, kCellWidth, d->picDisp.height());
+        drawnCells[i] = glyphs[i];
+        changed |= QRect(kCellWidth * int(i), 0, kCellWidth, picDisp.height());
     }
     return changed;
 }
 
 // The glyph each cell of the surface is to show, kBlackCell past the line's end.
-std::vector<int> Display::glyphsOf(const QString& line) const
+std::vector<int> DisplayPrivate::glyphsOf(const QString& line) const
 {
-    std::vector<int> glyphs(std::size_t((d->picDisp.width() + kCellWidth - 1) / kCellWidth));
+    std::vector<int> glyphs(std::size_t((picDisp.width() + kCellWidth - 1) / kCellWidth));
     for (std::size_t i = 0; i < glyphs.size(); ++i)
-        glyphs[i] = qsizetype(i) < line.size() && !d->picPalette.isNull()
+        glyphs[i] = qsizetype(i) < line.size() && !picPalette.isNull()
                         ? GlyphIndex(line[qsizetype(i)])
                         : kBlackCell;
     return glyphs;
@@ -418,46 +417,45 @@ std::vector<int> Display::glyphsOf(const QString& line) const
 
 // How many cells would need drawing if the shown cells first moved `shift` cells to
 // the left.
-int Display::cellsToDraw(const std::vector<int>& glyphs, std::size_t shift) const
+int DisplayPrivate::cellsToDraw(const std::vector<int>& glyphs, std::size_t shift) const
 {
     int count = 0;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const std::size_t from = i + shift;
-        count += from >= d->drawnCells.size() || d->drawnCells[from] != glyphs[i];
+        count += from >= drawnCells.size() || drawnCells[from] != glyphs[i];
     }
     return count;
 }
 
-void Display::moveCellsLeft()
+void DisplayPrivate::moveCellsLeft()
 {
-    const int kept = std::max(d->picDisp.width() - kCellWidth, 0);
-    for (int y = 0; y < d->picDisp.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(d->picDisp.scanLine(y));
+    const int kept = std::max(picDisp.width() - kCellWidth, 0);
+    for (int y = 0; y < picDisp.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picDisp.scanLine(y));
         std::memmove(row, row + kCellWidth, sizeof(QRgb) * std::size_t(kept));
     }
-    d->drawnCells.erase(d->drawnCells.begin());
-    d->drawnCells.push_back(kUnknownCell);
+    drawnCells.erase(drawnCells.begin());
+    drawnCells.push_back(kUnknownCell);
     // The window system moves the pixels already on the screen.
-    scroll(-kCellWidth, 0);
+    q.scroll(-kCellWidth, 0);
 }
 
 // The glyph's column of the palette, unscaled and opaque, on black where the palette
 // ends; kBlackCell leaves the cell black.
-void Display::drawCell(int cell, int glyph)
+void DisplayPrivate::drawCell(int cell, int glyph)
 {
     const int x = kCellWidth * cell;
-    const int width = std::min(kCellWidth, d->picDisp.width() - x);
+    const int width = std::min(kCellWidth, picDisp.width() - x);
     const int from = kCellWidth * glyph;
-    const int copied = glyph == kBlackCell
-                           ? 0
-                           : std::clamp(std::min(d->picPalette.width() - from, width), 0, width);
-    const int height = d->picDisp.height();
-    const int glyphRows = d->picPalette.height();
-    const qsizetype toStride = d->picDisp.bytesPerLine();
-    const qsizetype glyphStride = d->picPalette.bytesPerLine();
-    uchar* to = d->picDisp.bits() + x * qsizetype(sizeof(QRgb));
+    const int copied =
+        glyph == kBlackCell ? 0 : std::clamp(std::min(picPalette.width() - from, width), 0, width);
+    const int height = picDisp.height();
+    const int glyphRows = picPalette.height();
+    const qsizetype toStride = picDisp.bytesPerLine();
+    const qsizetype glyphStride = picPalette.bytesPerLine();
+    uchar* to = picDisp.bits() + x * qsizetype(sizeof(QRgb));
     const uchar* glyphs =
-        copied > 0 ? d->picPalette.constBits() + from * qsizetype(sizeof(QRgb)) : nullptr;
+        copied > 0 ? picPalette.constBits() + from * qsizetype(sizeof(QRgb)) : nullptr;
     for (int y = 0; y < height; ++y, to += toStride) {
         auto* pixels = reinterpret_cast<QRgb*>(to);
         const int rowCopied = y < glyphRows ? copied : 0;
@@ -469,10 +467,10 @@ void Display::drawCell(int cell, int glyph)
 
 // Painted at once rather than when the event loop comes round again, so a step wakes
 // the program once.
-void Display::scrollStep()
+void DisplayPrivate::scrollStep()
 {
-    d->position = nextScrollPosition(d->position, d->caption.size(), d->cells);
-    repaint(drawChangedCells(currentLine()));
+    position = nextScrollPosition(position, caption.size(), cells);
+    q.repaint(drawChangedCells(currentLine()));
 }
 
 QSize Display::sizeHint() const
@@ -502,18 +500,18 @@ void Display::resizeEvent(QResizeEvent* event)
     if (event->size() == pixelSizeOf(d->widthTwips, d->heightTwips))
         return;
     const DisplayCall call(*this);
-    applySizingRule(event->size().width() * platform::kTwipsPerPixel);
+    d->applySizingRule(event->size().width() * platform::kTwipsPerPixel);
 }
 
-void Display::applySizingRule(int widthTwips)
+void DisplayPrivate::applySizingRule(int askedWidthTwips)
 {
-    d->cells = cellsForWidth(widthTwips);
-    d->widthTwips = d->cells * kTwipsPerCell;
-    d->heightTwips = kControlHeightTwips;
-    const QSize pixels = pixelSizeOf(d->widthTwips, d->heightTwips);
-    d->picDisp = resizedSurface(d->picDisp, pixels);
-    d->drawnCells.clear();
-    resize(pixels);
+    cells = cellsForWidth(askedWidthTwips);
+    widthTwips = cells * kTwipsPerCell;
+    heightTwips = kControlHeightTwips;
+    const QSize pixels = pixelSizeOf(widthTwips, heightTwips);
+    picDisp = resizedSurface(picDisp, pixels);
+    drawnCells.clear();
+    q.resize(pixels);
 }
 
 } // namespace marquee

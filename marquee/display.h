@@ -143,8 +143,8 @@ public:
     void WriteProperties(vantrel::PropertyBag& bag) const;
     ///@}
 
-    /// The stored set as text (see platform::propertiesToText), for hosts that keep it in
-    /// a form file of their own.
+    /// The stored set as text (indented JSON), for hosts that keep it in a form file of
+    /// their own.
     QByteArray StoredSet() const;
     /// Sizes the display from its current width, then reads the stored set from its text
     /// (see StoredSet) and draws. Text that holds no stored set is refused with
@@ -183,7 +183,7 @@ public:
     void DrawCells(const QString& line);
     ///@}
 
-signals:
+Q_SIGNALS:
     /// A setter was given a value of the stored property name: "Color", "Caption",
     /// "Characters", "ScrollRate" or "Scroll"; a form editor marks the form changed. It
     /// comes for every call of the setter, whether or not the value changed.
@@ -214,20 +214,6 @@ protected:
 private:
     /// What the display keeps for itself, which the library's own code reaches.
     friend class DisplayPrivate;
-
-    /// One tick of the scroll timer: the next position, then a redraw.
-    VANTRELWIDGETS_NO_EXPORT void scrollStep();
-    VANTRELWIDGETS_NO_EXPORT void applySizingRule(int widthTwips);
-    /// The line the caption, the mode and the position call for.
-    VANTRELWIDGETS_NO_EXPORT QString currentLine() const;
-    /// Draws the cells of the line that differ from what the surface shows and returns
-    /// the area that changed.
-    VANTRELWIDGETS_NO_EXPORT QRect drawChangedCells(const QString& line);
-    VANTRELWIDGETS_NO_EXPORT std::vector<int> glyphsOf(const QString& line) const;
-    VANTRELWIDGETS_NO_EXPORT int cellsToDraw(const std::vector<int>& glyphs,
-                                             std::size_t shift) const;
-    VANTRELWIDGETS_NO_EXPORT void moveCellsLeft();
-    VANTRELWIDGETS_NO_EXPORT void drawCell(int cell, int glyph);
 
     std::unique_ptr<DisplayPrivate> d;
 };

@@ -11,9 +11,27 @@ namespace marquee {
 // surfaces, picLED (the source glyphs), picPalette (recoloured) and picDisp (shown).
 class DisplayPrivate {
 public:
+    explicit DisplayPrivate(Display& display)
+        : q(display)
+    {
+    }
+
     static DisplayPrivate& of(const Display& display) { return *display.d; }
-    // Through the timer's own signal, as the tests cannot reach the display's private step.
-    static void scrollStep(Display& display) { Q_EMIT of(display).tmrScroll.tick(); }
+
+    // One tick of the scroll timer: the next position, then a redraw.
+    void scrollStep();
+    void applySizingRule(int askedWidthTwips);
+    // The line the caption, the mode and the position call for.
+    QString currentLine() const;
+    // Draws the cells of the line that differ from what the surface shows and returns
+    // the area that changed.
+    QRect drawChangedCells(const QString& line);
+    std::vector<int> glyphsOf(const QString& line) const;
+    int cellsToDraw(const std::vector<int>& glyphs, std::size_t shift) const;
+    void moveCellsLeft();
+    void drawCell(int cell, int glyph);
+
+    Display& q;
 
     std::int32_t color = 255;
     QString caption{Display::kControlName};
@@ -64,9 +82,10 @@ inline const QImage& shownSurface(const Display& display)
 
 // One tick of the scroll timer: the next position, then a redraw. After the last
 // position of the cycle the position returns to 1.
+// Steps through the timer's own signal, so that the step itself stays unexported.
 inline void scrollStep(Display& display)
 {
-    DisplayPrivate::scrollStep(display);
+    Q_EMIT DisplayPrivate::of(display).tmrScroll.tick();
 }
 
 } // namespace marquee

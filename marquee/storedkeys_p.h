@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 // The keys of a marquee's stored property set, in the order the marquee writes them, and
@@ -7,11 +8,11 @@
 // uses the same keys, so that the marquee reads back what the host wrote.
 namespace marquee::stored {
 
-inline constexpr char kCharacters[] = "Characters";
-inline constexpr char kColor[] = "Color";
-inline constexpr char kCaption[] = "Caption";
-inline constexpr char kScrollRate[] = "ScrollRate";
-inline constexpr char kScroll[] = "Scroll";
+inline constexpr QLatin1String kCharacters("Characters");
+inline constexpr QLatin1String kColor("Color");
+inline constexpr QLatin1String kCaption("Caption");
+inline constexpr QLatin1String kScrollRate("ScrollRate");
+inline constexpr QLatin1String kScroll("Scroll");
 
 inline constexpr std::int16_t kCharactersDefault = 10;
 inline constexpr std::int32_t kColorDefault = 255;

@@ -36,18 +36,18 @@ QJsonArray base64Lines(const QByteArray& bytes)
 QJsonObject fontToJson(const QFont& font)
 {
     QJsonObject json;
-    json["family"] = font.family();
+    json[QLatin1String("family")] = font.family();
     if (font.pointSizeF() > 0)
-        json["pointSize"] = font.pointSizeF();
+        json[QLatin1String("pointSize")] = font.pointSizeF();
     else
-        json["pixelSize"] = font.pixelSize();
-    json["weight"] = font.weight();
-    json["italic"] = font.italic();
-    json["underline"] = font.underline();
-    json["strikeOut"] = font.strikeOut();
+        json[QLatin1String("pixelSize")] = font.pixelSize();
+    json[QLatin1String("weight")] = font.weight();
+    json[QLatin1String("italic")] = font.italic();
+    json[QLatin1String("underline")] = font.underline();
+    json[QLatin1String("strikeOut")] = font.strikeOut();
     // Qt's fonts are Unicode and carry no character set; the stored sets' fonts are
     // all of the default set 0.
-    json["charset"] = 0;
+    json[QLatin1String("charset")] = 0;
     return json;
 }
 
@@ -67,18 +67,18 @@ QJsonValue pictureToJson(const vantrel::PicturePtr& picture)
     if (!picture)
         return QJsonValue::Null;
     QJsonObject json;
-    json["kind"] = pictureKindName(picture->type());
+    json[QLatin1String("kind")] = pictureKindName(picture->type());
     if (picture->type() == vantrel::PictureType::Bitmap) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         picture->image().save(&buffer, "PNG");
-        json["width"] = picture->image().width();
-        json["height"] = picture->image().height();
-        json["png"] = base64Lines(png);
+        json[QLatin1String("width")] = picture->image().width();
+        json[QLatin1String("height")] = picture->image().height();
+        json[QLatin1String("png")] = base64Lines(png);
     } else {
-        json["himetricWidth"] = picture->himetricWidth();
-        json["himetricHeight"] = picture->himetricHeight();
+        json[QLatin1String("himetricWidth")] = picture->himetricWidth();
+        json[QLatin1String("himetricHeight")] = picture->himetricHeight();
     }
     return json;
 }
@@ -86,31 +86,31 @@ QJsonValue pictureToJson(const vantrel::PicturePtr& picture)
 QJsonObject propertyToJson(const QString& name, const QVariant& value)
 {
     QJsonObject json;
-    json["name"] = name;
+    json[QLatin1String("name")] = name;
     switch (value.metaType().id()) {
     case QMetaType::Short:
-        json["type"] = "int16";
-        json["value"] = value.toInt();
+        json[QLatin1String("type")] = QStringLiteral("int16");
+        json[QLatin1String("value")] = value.toInt();
         break;
     case QMetaType::Int:
-        json["type"] = "int32";
-        json["value"] = value.toInt();
+        json[QLatin1String("type")] = QStringLiteral("int32");
+        json[QLatin1String("value")] = value.toInt();
         break;
     case QMetaType::Bool:
-        json["type"] = "bool";
-        json["value"] = value.toBool();
+        json[QLatin1String("type")] = QStringLiteral("bool");
+        json[QLatin1String("value")] = value.toBool();
         break;
     case QMetaType::QString:
-        json["type"] = "string";
-        json["value"] = value.toString();
+        json[QLatin1String("type")] = QStringLiteral("string");
+        json[QLatin1String("value")] = value.toString();
         break;
     case QMetaType::QFont:
-        json["type"] = "font";
-        json["value"] = fontToJson(value.value<QFont>());
+        json[QLatin1String("type")] = QStringLiteral("font");
+        json[QLatin1String("value")] = fontToJson(value.value<QFont>());
         break;
     default:
-        json["type"] = "picture";
-        json["value"] = pictureToJson(value.value<vantrel::PicturePtr>());
+        json[QLatin1String("type")] = QStringLiteral("picture");
+        json[QLatin1String("value")] = pictureToJson(value.value<vantrel::PicturePtr>());
         break;
     }
     return json;
@@ -127,15 +127,15 @@ QJsonArray propertiesToJson(const vantrel::PropertyBag& bag)
 QJsonObject controlToJson(const StoredControl& control)
 {
     QJsonObject json;
-    json["class"] = control.className;
-    json["name"] = control.name;
-    json["left"] = control.left;
-    json["top"] = control.top;
-    json["width"] = control.width;
-    json["height"] = control.height;
-    json["extentX"] = control.extentX;
-    json["extentY"] = control.extentY;
-    json["properties"] = propertiesToJson(control.properties);
+    json[QLatin1String("class")] = control.className;
+    json[QLatin1String("name")] = control.name;
+    json[QLatin1String("left")] = control.left;
+    json[QLatin1String("top")] = control.top;
+    json[QLatin1String("width")] = control.width;
+    json[QLatin1String("height")] = control.height;
+    json[QLatin1String("extentX")] = control.extentX;
+    json[QLatin1String("extentY")] = control.extentY;
+    json[QLatin1String("properties")] = propertiesToJson(control.properties);
     return json;
 }
 
@@ -333,12 +333,12 @@ StoredControl controlFromJson(const QJsonObject& json, const QString& where)
 QByteArray formToText(const StoredForm& form)
 {
     QJsonObject json;
-    json["vantrelForm"] = kFormatVersion;
-    json["form"] = form.name;
+    json[QLatin1String("vantrelForm")] = kFormatVersion;
+    json[QLatin1String("form")] = form.name;
     QJsonArray controls;
     for (const StoredControl& control : form.controls)
         controls.append(controlToJson(control));
-    json["controls"] = controls;
+    json[QLatin1String("controls")] = controls;
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 

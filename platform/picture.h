@@ -4,6 +4,7 @@
 /// The picture object the controls draw with and store.
 
 #include <QImage>
+#include <QSharedDataPointer>
 #include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,8 @@
 /// and numbered errors, as the controls were designed to find them on the desktop.
 namespace vantrel {
 
+class PictureData;
+
 /// What a picture holds; only bitmaps carry pixels the skin code can copy.
 enum class PictureType : std::int16_t { None = 0, Bitmap = 1, Metafile = 2, Icon = 3 };
 
@@ -20,13 +23,22 @@ enum class PictureType : std::int16_t { None = 0, Bitmap = 1, Metafile = 2, Icon
 /// type, its bitmap handle (0 for an empty picture) and its size in HIMETRIC at
 /// 96 dots per inch. Controls share pictures through PicturePtr; a null PicturePtr
 /// is "no picture object at all", which is not the same as an empty picture.
+///
+/// Picture is implicitly shared: a copy is cheap and names the same picture (the same
+/// handle) as its original.
 class VANTRELWIDGETS_EXPORT Picture {
 public:
     /// An empty picture: type None, handle 0, size 0 × 0.
-    Picture() = default;
+    Picture();
 
     /// A bitmap picture of the image's pixels, kept as 32-bit RGB.
     explicit Picture(const QImage& bitmap);
+
+    /// The same picture, sharing its data: the copy has the original's handle.
+    Picture(const Picture& other);
+    /// Makes this the same picture as other, sharing its data.
+    Picture& operator=(const Picture& other);
+    ~Picture();
 
     /// A picture of a kind that has no copyable bitmap (an icon or a metafile), which
     /// still has a size to lay out.
@@ -34,27 +46,23 @@ public:
                              std::int32_t himetricHeight);
 
     /// What the picture holds.
-    PictureType type() const { return m_type; }
+    PictureType type() const;
     /// A number naming the picture, unique in the process; 0 for an empty picture. It is
     /// no desktop handle: what counts is whether it is 0.
-    std::uintptr_t handle() const { return m_handle; }
+    std::uintptr_t handle() const;
     /// Whether the picture is empty (its handle is 0).
-    bool isEmpty() const { return m_handle == 0; }
+    bool isEmpty() const;
 
     /// The width in HIMETRIC (0.01 mm); a bitmap of p pixels reports p × 2540 / 96, rounded.
-    std::int32_t himetricWidth() const { return m_himetricWidth; }
+    std::int32_t himetricWidth() const;
     /// The height in HIMETRIC (0.01 mm).
-    std::int32_t himetricHeight() const { return m_himetricHeight; }
+    std::int32_t himetricHeight() const;
 
     /// The bitmap's pixels (a null image unless the type is Bitmap).
-    const QImage& image() const { return m_image; }
+    const QImage& image() const;
 
 private:
-    PictureType m_type = PictureType::None;
-    std::uintptr_t m_handle = 0;
-    std::int32_t m_himetricWidth = 0;
-    std::int32_t m_himetricHeight = 0;
-    QImage m_image;
+    QSharedDataPointer<PictureData> d;
 };
 
 /// A shared picture object; null stands for no picture object at all.

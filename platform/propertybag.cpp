@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -136,9 +137,31 @@ QString toText(const QVariant& value)
     throw RuntimeError(kErrTypeMismatch);
 }
 
+class PropertyBagData : public QSharedData {
+public:
+    struct Entry {
+        QString name;
+        QVariant value;
+    };
+
+    const Entry* find(const QString& name) const;
+
+    std::vector<Entry> entries;
+};
+
+PropertyBag::PropertyBag()
+    : d(new PropertyBagData)
+{
+}
+
+// A moved-from set stays the set it was: copying shares the data, as cheaply.
+PropertyBag::PropertyBag(const PropertyBag& other) = default;
+PropertyBag& PropertyBag::operator=(const PropertyBag& other) = default;
+PropertyBag::~PropertyBag() = default;
+
 QVariant PropertyBag::readProperty(const QString& name, const QVariant& defaultValue) const
 {
-    const Entry* entry = find(name);
+    const PropertyBagData::Entry* entry = d->find(name);
     return entry ? entry->value : defaultValue;
 }
 
@@ -153,23 +176,25 @@ void PropertyBag::writeProperty(const QString& name, const QVariant& value,
         throw RuntimeError(kErrTypeMismatch,
                            QStringLiteral("A stored property set cannot hold a value of type %1")
                                .arg(QString::fromLatin1(value.typeName())));
-    for (Entry& entry : m_entries) {
+    for (PropertyBagData::Entry& entry : d->entries) {
         if (entry.name.compare(name, Qt::CaseInsensitive) == 0) {
             entry.value = value;
             return;
         }
     }
-    m_entries.push_back({name.toLower(), value});
+    d->entries.push_back({name.toLower(), value});
 }
 
 bool PropertyBag::contains(const QString& name) const
 {
-    return find(name) != nullptr;
+    return d->find(name) != nullptr;
 }
 
 void PropertyBag::remove(const QString& name)
 {
-    std::erase_if(m_entries, [&](const Entry& entry) {
+    if (!contains(name))
+        return;
+    std::erase_if(d->entries, [&](const PropertyBagData::Entry& entry) {
         return entry.name.compare(name, Qt::CaseInsensitive) == 0;
     });
 }
@@ -177,29 +202,29 @@ void PropertyBag::remove(const QString& name)
 QStringList PropertyBag::names() const
 {
     QStringList result;
-    result.reserve(qsizetype(m_entries.size()));
-    for (const Entry& entry : m_entries)
+    result.reserve(qsizetype(d->entries.size()));
+    for (const PropertyBagData::Entry& entry : d->entries)
         result.append(entry.name);
     return result;
 }
 
 bool PropertyBag::operator==(const PropertyBag& other) const
 {
-    if (m_entries.size() != other.m_entries.size())
+    if (d->entries.size() != other.d->entries.size())
         return false;
-    return std::all_of(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
-        const Entry* match = other.find(entry.name);
+    return std::all_of(d->entries.begin(), d->entries.end(), [&](const auto& entry) {
+        const PropertyBagData::Entry* match = other.d->find(entry.name);
         return match && match->value.metaType() == entry.value.metaType() &&
                valuesMatch(match->value, entry.value);
     });
 }
 
-const PropertyBag::Entry* PropertyBag::find(const QString& name) const
+const PropertyBagData::Entry* PropertyBagData::find(const QString& name) const
 {
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
+    const auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) {
         return entry.name.compare(name, Qt::CaseInsensitive) == 0;
     });
-    return it == m_entries.end() ? nullptr : &*it;
+    return it == entries.end() ? nullptr : &*it;
 }
 
 } // namespace vantrel

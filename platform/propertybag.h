@@ -2,12 +2,12 @@
 
 #include <QFont>
 #include <QMetaType>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QVariant>
 #include <VantrelWidgets/picture.h>
 #include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
-#include <vector>
 
 Q_DECLARE_METATYPE(vantrel::PicturePtr)
 
@@ -18,10 +18,21 @@ Q_DECLARE_METATYPE(vantrel::PicturePtr)
 /// lower case.
 namespace vantrel {
 
+class PropertyBagData;
+
 /// A stored property set: named, typed values, in the order they were first written.
-/// Names are matched without regard to case.
+/// Names are matched without regard to case. PropertyBag is implicitly shared: a copy
+/// is cheap until one of the two is written.
 class VANTRELWIDGETS_EXPORT PropertyBag {
 public:
+    /// An empty set.
+    PropertyBag();
+    /// A copy of the set; it shares the values until one of the two is written.
+    PropertyBag(const PropertyBag& other);
+    /// Makes this a copy of other, sharing the values until one of the two is written.
+    PropertyBag& operator=(const PropertyBag& other);
+    ~PropertyBag();
+
     /// The stored value, or defaultValue when the name is not stored.
     QVariant readProperty(const QString& name, const QVariant& defaultValue = {}) const;
 
@@ -47,12 +58,7 @@ public:
     bool operator==(const PropertyBag& other) const;
 
 private:
-    struct Entry {
-        QString name;
-        QVariant value;
-    };
-    const Entry* find(const QString& name) const;
-    std::vector<Entry> m_entries;
+    QSharedDataPointer<PropertyBagData> d;
 };
 
 /// \name Reading stored values back

@@ -8,7 +8,7 @@ namespace platform {
 
 // The user's store on Windows, where Qt keeps settings natively: the registry, under
 // HKEY_CURRENT_USER\Software\<organisation>\<application>, one key per section.
-class VANTRELWIDGETS_PRIVATE_EXPORT RegistrySettingsStore final : public SettingsStore {
+class VANTRELWIDGETS_PRIVATE_EXPORT RegistrySettingsStore final : public vantrel::SettingsStore {
 public:
     explicit RegistrySettingsStore(QString organisation = QStringLiteral("Vantrel"));
 

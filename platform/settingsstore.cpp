@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+vantrel::SettingsStore::~SettingsStore() = default;
+
 namespace platform {
 namespace {
 

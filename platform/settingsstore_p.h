@@ -1,29 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <VantrelWidgets/settingsstore.h>
 #include <VantrelWidgets/vantrelwidgets_export.h>
 
 /// \file
-/// The per-user settings store: string values filed by application, section and key.
+/// The user's own settings store.
 namespace platform {
-
-/// A settings store: string values filed by application, section and key.
-class VANTRELWIDGETS_PRIVATE_EXPORT SettingsStore {
-public:
-    virtual ~SettingsStore() = default;
-
-    /// The stored value, or defaultValue when the entry does not exist.
-    virtual QString GetSetting(const QString& application, const QString& section,
-                               const QString& key, const QString& defaultValue) const = 0;
-    /// Stores the value, creating the entry if needed.
-    virtual void SaveSetting(const QString& application, const QString& section, const QString& key,
-                             const QString& value) = 0;
-};
 
 /// The user's own store: one readable INI file per application, "<application>.ini" in the
 /// folder given, by default "Vantrel" in the desktop's configuration folder
 /// (~/.config/Vantrel on Linux). Sections are the file's groups.
-class VANTRELWIDGETS_PRIVATE_EXPORT IniSettingsStore final : public SettingsStore {
+class VANTRELWIDGETS_PRIVATE_EXPORT IniSettingsStore final : public vantrel::SettingsStore {
 public:
     /// The store in the default folder, "Vantrel" in the desktop's configuration folder.
     IniSettingsStore();

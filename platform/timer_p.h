@@ -30,7 +30,7 @@ public:
     // Whether ticks will arrive: enabled with an interval above 0.
     bool isTicking() const { return m_clock.isActive(); }
 
-signals:
+Q_SIGNALS:
     void tick();
 
 private:

@@ -43,7 +43,7 @@ bool FileListBox::setListIndex(int index)
     m_listing = true;
     setCurrentRow(index);
     m_listing = false;
-    emit Click();
+    Q_EMIT Click();
     return true;
 }
 

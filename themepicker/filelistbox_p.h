@@ -32,7 +32,7 @@ public:
     // The selected entry's name, empty when none is selected.
     QString fileName() const;
 
-signals:
+Q_SIGNALS:
     void Click();
 
 private:

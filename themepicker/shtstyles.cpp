@@ -31,7 +31,7 @@ namespace {
 
 // Where the page keeps the user's theme folder unless its host gives a store of its own:
 // where the desktop keeps a user's settings.
-platform::SettingsStore& userSettings()
+vantrel::SettingsStore& userSettings()
 {
 #ifdef Q_OS_WIN
     return platform::RegistrySettingsStore::user();
@@ -93,15 +93,15 @@ shtStyles::shtStyles(vantrel::PropertyPageHost& host, const shtStylesEnvironment
                      QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<shtStylesPrivate>(
-          host, environment.settings ? *environment.settings : userSettings()))
+          *this, host, environment.settings ? *environment.settings : userSettings()))
 {
     d->programFolder = environment.programFolder.isEmpty() ? platform::applicationFolder()
                                                            : environment.programFolder;
     d->installedThemesFolder = environment.installedThemesFolder.isEmpty()
                                    ? themepicker::installedThemesFolder()
                                    : environment.installedThemesFolder;
-    createElements();
-    runCreationSteps();
+    d->createElements();
+    d->runCreationSteps();
 }
 
 shtStyles::~shtStyles() = default;
@@ -141,124 +141,125 @@ std::int32_t shtStyles::PreviewHeight() const
     return d->previewHeight;
 }
 
-void shtStyles::createElements()
+void shtStylesPrivate::createElements()
 {
-    setObjectName(QStringLiteral("shtStyles"));
+    q.setObjectName(QStringLiteral("shtStyles"));
     platform::installFontSubstitutes();
     themepicker::installStyleAccessibility();
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(kFontPoints);
-    setFont(tahoma);
-    setFixedSize(platform::pixelsFromTwips(kPageWidth), platform::pixelsFromTwips(kPageHeight));
-    QPalette shades = palette();
+    q.setFont(tahoma);
+    q.setFixedSize(platform::pixelsFromTwips(kPageWidth), platform::pixelsFromTwips(kPageHeight));
+    QPalette shades = q.palette();
     shades.setColor(QPalette::Window, vantrel::resolveColour(vantrel::kButtonFace));
-    setPalette(shades);
-    setAutoFillBackground(true);
+    q.setPalette(shades);
+    q.setAutoFillBackground(true);
 
-    d->Label2 = makeLabel(this, "Label2");
-    platform::place(*d->Label2, {120, 0, 4935, 255});
-    d->Text1 = new QLineEdit(d->installedThemesFolder, this);
-    d->Text1->setObjectName(QStringLiteral("Text1"));
-    platform::place(*d->Text1, {120, 240, 6735, 285});
-    d->Text1->installEventFilter(this);
-    d->Label1 = makeLabel(this, "Label1");
-    platform::place(*d->Label1, {120, 600, 4695, 255});
-    d->File1 = new FileListBox(this);
-    d->File1->setObjectName(QStringLiteral("File1"));
-    d->File1->setPattern(themepicker::kThemeFilePattern);
-    platform::place(*d->File1, {120, 840, 6735, 1005});
-    connect(d->File1, &FileListBox::Click, this, &shtStyles::File1_Click);
-    d->Label6 = makeLabel(this, "Label6");
-    platform::place(*d->Label6, {120, 2040, 1740, 195});
-    showLabelTexts(*d);
+    Label2 = makeLabel(&q, "Label2");
+    platform::place(*Label2, {120, 0, 4935, 255});
+    Text1 = new QLineEdit(installedThemesFolder, &q);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    platform::place(*Text1, {120, 240, 6735, 285});
+    Text1->installEventFilter(&q);
+    Label1 = makeLabel(&q, "Label1");
+    platform::place(*Label1, {120, 600, 4695, 255});
+    File1 = new FileListBox(&q);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setPattern(themepicker::kThemeFilePattern);
+    platform::place(*File1, {120, 840, 6735, 1005});
+    QObject::connect(File1, &FileListBox::Click, &q, [this] { File1_Click(); });
+    Label6 = makeLabel(&q, "Label6");
+    platform::place(*Label6, {120, 2040, 1740, 195});
+    showLabelTexts(*this);
 
-    d->Picture3 = new PictureBox(this);
-    d->Picture3->setObjectName(QStringLiteral("Picture3"));
-    d->Picture3->setBackColour(vantrel::kButtonFace);
-    d->Picture3->setTwipsGeometry(135, 2280, kViewportWidth, kViewportHeight);
-    d->Picture2 = new PictureBox(d->Picture3);
-    d->Picture2->setObjectName(QStringLiteral("Picture2"));
-    d->Picture2->setBackColour(vantrel::kButtonFace);
-    d->Picture2->setTwipsGeometry(0, 0, kStripWidth, kStripDesignHeight);
-    d->VScroll1 = new QScrollBar(Qt::Vertical, d->Picture3);
-    d->VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    platform::place(*d->VScroll1, {6405, 0, 255, 3030});
-    d->VScroll1->setRange(0, 0);
-    d->VScroll1->setSingleStep(kRowStep);
-    d->VScroll1->setPageStep(kViewportHeight);
-    connect(d->VScroll1, &QScrollBar::valueChanged, this, &shtStyles::onScroll);
+    Picture3 = new PictureBox(&q);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->setBackColour(vantrel::kButtonFace);
+    Picture3->setTwipsGeometry(135, 2280, kViewportWidth, kViewportHeight);
+    Picture2 = new PictureBox(Picture3);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setBackColour(vantrel::kButtonFace);
+    Picture2->setTwipsGeometry(0, 0, kStripWidth, kStripDesignHeight);
+    VScroll1 = new QScrollBar(Qt::Vertical, Picture3);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    platform::place(*VScroll1, {6405, 0, 255, 3030});
+    VScroll1->setRange(0, 0);
+    VScroll1->setSingleStep(kRowStep);
+    VScroll1->setPageStep(kViewportHeight);
+    QObject::connect(VScroll1, &QScrollBar::valueChanged, &q,
+                     [this](int value) { onScroll(value); });
 
-    d->faces.push_back(createStyle(0));
-    for (StyleFace* face : {d->faces[0].normal, d->faces[0].hover, d->faces[0].pressed}) {
+    faces.push_back(createStyle(0));
+    for (StyleFace* face : {faces[0].normal, faces[0].hover, faces[0].pressed}) {
         face->setTwipsGeometry(kFirstLeft, kFirstTop, kFaceWidth, kFaceHeight);
         face->hide();
     }
 
-    d->Picture1 = new PictureBox(this);
-    d->Picture1->setObjectName(QStringLiteral("Picture1"));
-    d->Picture1->setBackColour(vantrel::kButtonFace);
-    d->Picture1->setTwipsGeometry(1920, 1920, 735, 255);
-    d->Picture1->hide();
+    Picture1 = new PictureBox(&q);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setBackColour(vantrel::kButtonFace);
+    Picture1->setTwipsGeometry(1920, 1920, 735, 255);
+    Picture1->hide();
 
-    d->Timer1 = new platform::Timer(this);
-    d->Timer1->setObjectName(QStringLiteral("Timer1"));
-    d->Timer1->setInterval(kFirstTickInterval);
-    connect(d->Timer1, &platform::Timer::tick, this, &shtStyles::Timer1_Timer);
+    Timer1 = new platform::Timer(&q);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kFirstTickInterval);
+    QObject::connect(Timer1, &platform::Timer::tick, &q, [this] { Timer1_Timer(); });
 }
 
-void shtStyles::runCreationSteps()
+void shtStylesPrivate::runCreationSteps()
 {
     const QString title = platform::applicationTitle();
-    d->captionText = [title] {
+    captionText = [title] {
         //: The page's title; %1 is the application's title.
-        return tr("%1 - Select Button Style!").arg(title);
+        return shtStyles::tr("%1 - Select Button Style!").arg(title);
     };
-    setCaption(d->captionText());
-    d->Text1->setText(
-        d->settings.GetSetting(title, kTitleSettingsSection, kTitleSettingsKey, d->Text1->text()));
-    if (themepicker::holdsThemeFile(d->programFolder))
-        d->Text1->setText(d->programFolder);
+    setCaption(captionText());
+    Text1->setText(
+        settings.GetSetting(title, kTitleSettingsSection, kTitleSettingsKey, Text1->text()));
+    if (themepicker::holdsThemeFile(programFolder))
+        Text1->setText(programFolder);
     const QString programThemes =
-        themepicker::programThemesFolder(d->programFolder, d->installedThemesFolder);
+        themepicker::programThemesFolder(programFolder, installedThemesFolder);
     if (themepicker::holdsThemeFile(programThemes))
-        d->Text1->setText(programThemes);
-    const QString stored = d->settings.GetSetting(kThemeSettingsApplication, kThemeSettingsSection,
-                                                  kThemeSettingsKey, QString());
+        Text1->setText(programThemes);
+    const QString stored = settings.GetSetting(kThemeSettingsApplication, kThemeSettingsSection,
+                                               kThemeSettingsKey, QString());
     if (!stored.isEmpty() && QFileInfo::exists(stored))
-        d->Text1->setText(stored);
-    d->File1->setPath(d->Text1->text());
-    d->Timer1->setEnabled(true);
+        Text1->setText(stored);
+    File1->setPath(Text1->text());
+    Timer1->setEnabled(true);
 }
 
 // The first and only tick: show the file and style of the first selected button.
-void shtStyles::Timer1_Timer()
+void shtStylesPrivate::Timer1_Timer()
 {
     // The handling below pumps events; stopping first keeps a second tick out of it.
-    d->Timer1->setEnabled(false);
-    reportingFailure(*this, [this] { showFirstSelectedStyle(); });
+    Timer1->setEnabled(false);
+    reportingFailure(q, [this] { showFirstSelectedStyle(); });
 }
 
-void shtStyles::showFirstSelectedStyle()
+void shtStylesPrivate::showFirstSelectedStyle()
 {
-    const QPointer<shtStyles> alive(this);
-    if (d->host.selectedControlCount() <= 0) {
-        d->File1->setListIndex(0);
+    const QPointer<shtStyles> alive(&q);
+    if (host.selectedControlCount() <= 0) {
+        File1->setListIndex(0);
         return;
     }
-    if (const auto* first = qobject_cast<ctlButton*>(d->host.selectedControl(0))) {
-        d->File1->setListIndex(first->theme_file_no());
+    if (const auto* first = qobject_cast<ctlButton*>(host.selectedControl(0))) {
+        File1->setListIndex(first->theme_file_no());
         if (!alive)
             return;
     }
-    if (const auto* first = qobject_cast<ctlButton*>(d->host.selectedControl(0))) {
-        d->captionText = [file = d->File1->fileName(), style = first->theme_no()] {
+    if (const auto* first = qobject_cast<ctlButton*>(host.selectedControl(0))) {
+        captionText = [file = File1->fileName(), style = first->theme_no()] {
             //: The page's title; %1 is the application's title, %2 a theme file's name and
             //: %3 the number of the style within it.
-            return tr("%1 - Theme File Selected : %2 , Style Selected : %3")
+            return shtStyles::tr("%1 - Theme File Selected : %2 , Style Selected : %3")
                 .arg(platform::applicationTitle(), file)
                 .arg(style);
         };
-        setCaption(d->captionText());
+        setCaption(captionText());
     }
     File1_Click();
     if (!alive)
@@ -266,37 +267,37 @@ void shtStyles::showFirstSelectedStyle()
     platform::pumpEvents();
     if (!alive)
         return;
-    if (const auto* first = qobject_cast<ctlButton*>(d->host.selectedControl(0)))
-        ScrollStyleIntoView(first->theme_no());
+    if (const auto* first = qobject_cast<ctlButton*>(host.selectedControl(0)))
+        q.ScrollStyleIntoView(first->theme_no());
 }
 
-void shtStyles::File1_Click()
+void shtStylesPrivate::File1_Click()
 {
-    const QString name = d->File1->fileName();
-    if (name == d->loadedThemeFile)
+    const QString name = File1->fileName();
+    if (name == loadedThemeFile)
         return;
-    const QPointer<shtStyles> alive(this);
+    const QPointer<shtStyles> alive(&q);
     // The loader pumps events while it waits, so the page may have been closed meanwhile.
     basGeneral::ThemeLoadOutcome outcome = basGeneral::LoadThemeFile(themePath(name));
     if (!alive)
         return;
-    d->theme = std::move(outcome.theme);
+    theme = std::move(outcome.theme);
     if (!outcome.loaded())
-        raiseError(*this, outcome.error, outcome.description);
+        raiseError(q, outcome.error, outcome.description);
     if (!alive)
         return;
     platform::pumpEvents();
     if (!alive)
         return;
-    BuildStylePreviews();
-    d->loadedThemeFile = name;
-    d->File1->setFocus();
+    q.BuildStylePreviews();
+    loadedThemeFile = name;
+    File1->setFocus();
 }
 
 bool shtStyles::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == d->Text1 && event->type() == QEvent::KeyRelease)
-        Text1_KeyUp();
+        d->Text1_KeyUp();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -304,18 +305,18 @@ void shtStyles::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         showLabelTexts(*d);
-        setCaption(d->captionText());
+        d->setCaption(d->captionText());
     }
     QWidget::changeEvent(event);
 }
 
-void shtStyles::Text1_KeyUp()
+void shtStylesPrivate::Text1_KeyUp()
 {
-    const QString folder = d->Text1->text();
-    if (d->File1->setPath(folder) && d->File1->listCount() > 0)
-        reportingFailure(*this, [&] {
-            d->settings.SaveSetting(kThemeSettingsApplication, kThemeSettingsSection,
-                                    kThemeSettingsKey, folder);
+    const QString folder = Text1->text();
+    if (File1->setPath(folder) && File1->listCount() > 0)
+        reportingFailure(q, [&] {
+            settings.SaveSetting(kThemeSettingsApplication, kThemeSettingsSection,
+                                 kThemeSettingsKey, folder);
         });
 }
 
@@ -325,17 +326,17 @@ void shtStyles::ApplyStyle(int k)
     if (!normal)
         return;
     const int h = normal->tag().toInt();
-    if (!hasUsableImage(h) || !hasUsableImage(h + 1) || !hasUsableImage(h + 2))
+    if (!d->hasUsableImage(h) || !d->hasUsableImage(h + 1) || !d->hasUsableImage(h + 2))
         return;
     const vantrel::PicturePtr normalPicture = d->theme.pictures[h];
     const vantrel::PicturePtr hoverPicture = d->theme.pictures[h + 1];
     const vantrel::PicturePtr pressedPicture = d->theme.pictures[h + 2];
-    const QString cords = styleCords(h);
+    const QString cords = d->styleCords(h);
     const auto file = static_cast<std::int16_t>(d->File1->listIndex());
     const auto selection = static_cast<std::int16_t>(k);
 
     const QPointer<shtStyles> alive(this);
-    emit aboutToApplyStyle(k);
+    Q_EMIT aboutToApplyStyle(k);
     if (!alive)
         return;
     const int count = d->host.selectedControlCount();
@@ -350,21 +351,21 @@ void shtStyles::ApplyStyle(int k)
         if (!alive)
             return;
     }
-    emit styleApplied(k);
+    Q_EMIT styleApplied(k);
 }
 
-QString shtStyles::styleCords(int h) const
+QString shtStylesPrivate::styleCords(int h) const
 {
-    return button::styleSkinCords(d->theme, std::size_t(h));
+    return button::styleSkinCords(theme, std::size_t(h));
 }
 
-QString shtStyles::themePath(const QString& name) const
+QString shtStylesPrivate::themePath(const QString& name) const
 {
-    return d->File1->path() + QLatin1Char('/') + name;
+    return File1->path() + QLatin1Char('/') + name;
 }
 
-void shtStyles::setCaption(const QString& caption)
+void shtStylesPrivate::setCaption(const QString& text)
 {
-    d->caption = caption;
-    d->host.setPageCaption(caption);
+    caption = text;
+    host.setPageCaption(text);
 }

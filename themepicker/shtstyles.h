@@ -13,15 +13,8 @@
 
 namespace vantrel {
 class PropertyPageHost;
-}
-namespace platform {
 class SettingsStore;
-}
-
-namespace themepicker {
-class StyleFace;
-struct StyleFaces;
-} // namespace themepicker
+} // namespace vantrel
 
 struct shtStylesPrivate;
 
@@ -29,8 +22,8 @@ struct shtStylesPrivate;
 /// ones: the user's settings store, the executable's folder and the installed themes.
 struct shtStylesEnvironment {
     /// The settings store the page reads and writes the themes folder in; null for the
-    /// user's own, platform::IniSettingsStore::user(). Not owned; it must outlive the page.
-    platform::SettingsStore* settings = nullptr;
+    /// user's own (see vantrel::SettingsStore). Not owned; it must outlive the page.
+    vantrel::SettingsStore* settings = nullptr;
     /// The program's folder, searched for theme files and a "themes" folder; empty for
     /// the folder of the running executable.
     QString programFolder;
@@ -89,9 +82,9 @@ public:
     /// the page. The face in front follows the pointer like a live button.
     ///@{
 
-    /// Rebuilds the previews from ThemePictures and the corner tables
-    /// basGeneral::CornerWidth and basGeneral::CornerHeight: one style for every image
-    /// 3k+1 that the file holds, each face stretched in fast mode to 1335 × 300 twips. Does
+    /// Rebuilds the previews from ThemePictures and the corner sizes the theme file gives
+    /// each image: one style for every image 3k+1 that the file holds, each face stretched
+    /// in fast mode to 1335 × 300 twips. Does
     /// nothing while no image is loaded. The file list is disabled while it runs.
     void BuildStylePreviews();
     /// Scrolls the strip down, 100 twips at a time and running pending events at each
@@ -116,7 +109,7 @@ public:
     std::int32_t PreviewHeight() const;
     ///@}
 
-signals:
+Q_SIGNALS:
     /// Just before and just after a press installs style k on the selected buttons (also
     /// when none is selected), so a designer can make the whole installation one undo step.
     /// Neither comes when the style lacks one of its three pictures and nothing is applied.
@@ -141,29 +134,5 @@ protected:
 private:
     /// What the page keeps for itself, which the library's own code reaches.
     friend struct shtStylesPrivate;
-
-    VANTRELWIDGETS_NO_EXPORT void createElements();
-    VANTRELWIDGETS_NO_EXPORT void runCreationSteps();
-    VANTRELWIDGETS_NO_EXPORT void Timer1_Timer();
-    VANTRELWIDGETS_NO_EXPORT void showFirstSelectedStyle();
-    VANTRELWIDGETS_NO_EXPORT void File1_Click();
-    VANTRELWIDGETS_NO_EXPORT void Text1_KeyUp();
-    VANTRELWIDGETS_NO_EXPORT QString themePath(const QString& name) const;
-    VANTRELWIDGETS_NO_EXPORT void setCaption(const QString& caption);
-
-    /// The preview grid.
-    VANTRELWIDGETS_NO_EXPORT themepicker::StyleFaces createStyle(int k);
-    VANTRELWIDGETS_NO_EXPORT void destroyStyles();
-    VANTRELWIDGETS_NO_EXPORT void buildGrid(int last);
-    VANTRELWIDGETS_NO_EXPORT void DrawStylePreview(int i, themepicker::StyleFace& box);
-    VANTRELWIDGETS_NO_EXPORT bool hasUsableImage(int i) const;
-    VANTRELWIDGETS_NO_EXPORT void fitStrip(const themepicker::StyleFace& last);
-    VANTRELWIDGETS_NO_EXPORT void onFacePressed(int k, Qt::MouseButton button,
-                                                Qt::MouseButtons buttons);
-    VANTRELWIDGETS_NO_EXPORT void onFaceReleased(int k);
-    VANTRELWIDGETS_NO_EXPORT void onFaceMoved(int k);
-    VANTRELWIDGETS_NO_EXPORT void onScroll(int value);
-    VANTRELWIDGETS_NO_EXPORT QString styleCords(int h) const;
-
     std::unique_ptr<shtStylesPrivate> d;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/errorreport_p.h"
+#include "platform/settingsstore.h"
 #include "skin/themeformat_p.h"
 #include "themepicker/shtstyles.h"
 
@@ -17,6 +18,7 @@ class Timer;
 namespace themepicker {
 class FileListBox;
 class PictureBox;
+class StyleFace;
 
 // The three faces of one style's preview.
 struct StyleFaces {
@@ -30,8 +32,10 @@ struct StyleFaces {
 // What the page keeps for itself: its surroundings, its elements, the loaded theme's
 // images and the preview grid.
 struct shtStylesPrivate {
-    shtStylesPrivate(vantrel::PropertyPageHost& pageHost, platform::SettingsStore& store)
-        : host(pageHost)
+    shtStylesPrivate(shtStyles& page, vantrel::PropertyPageHost& pageHost,
+                     vantrel::SettingsStore& store)
+        : q(page)
+        , host(pageHost)
         , settings(store)
     {
     }
@@ -50,8 +54,31 @@ struct shtStylesPrivate {
         return k >= 0 && k < int(faces.size()) ? faces[std::size_t(k)].*which : nullptr;
     }
 
+    void createElements();
+    void runCreationSteps();
+    void Timer1_Timer();
+    void showFirstSelectedStyle();
+    void File1_Click();
+    void Text1_KeyUp();
+    QString themePath(const QString& name) const;
+    void setCaption(const QString& text);
+
+    // The preview grid.
+    themepicker::StyleFaces createStyle(int k);
+    void destroyStyles();
+    void buildGrid(int last);
+    void DrawStylePreview(int i, themepicker::StyleFace& box);
+    bool hasUsableImage(int i) const;
+    void fitStrip(const themepicker::StyleFace& last);
+    void onFacePressed(int k, Qt::MouseButton button, Qt::MouseButtons buttons);
+    void onFaceReleased(int k);
+    void onFaceMoved(int k);
+    void onScroll(int value);
+    QString styleCords(int h) const;
+
+    shtStyles& q;
     vantrel::PropertyPageHost& host;
-    platform::SettingsStore& settings;
+    vantrel::SettingsStore& settings;
     QString programFolder;
     QString installedThemesFolder;
     QString caption;
@@ -83,7 +110,7 @@ struct shtStylesPrivate {
 inline void raiseError(shtStyles& page, int number, const QString& description)
 {
     platform::warnRaisedError(page, number, description);
-    emit page.errorRaised(number, description);
+    Q_EMIT page.errorRaised(number, description);
 }
 
 // Runs a step of one of the page's handlers; an error it raises skips the rest of the

@@ -21,28 +21,28 @@ StyleFace::StyleFace(Face face, int style, QWidget* parent)
 void StyleFace::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    emit pressed(m_style, event->button(), event->buttons());
+    Q_EMIT pressed(m_style, event->button(), event->buttons());
 }
 
 void StyleFace::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    emit released(m_style);
+    Q_EMIT released(m_style);
 }
 
 void StyleFace::press()
 {
     const QPointer<StyleFace> alive(this);
-    emit pressed(m_style, Qt::LeftButton, Qt::LeftButton);
+    Q_EMIT pressed(m_style, Qt::LeftButton, Qt::LeftButton);
     if (alive)
-        emit released(m_style);
+        Q_EMIT released(m_style);
 }
 
 void StyleFace::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     if (m_face != Hover)
-        emit moved(m_style);
+        Q_EMIT moved(m_style);
 }
 
 } // namespace themepicker

@@ -27,7 +27,7 @@ public:
     // A left press and its release, as an assistive technology's Press action gives them.
     void press();
 
-signals:
+Q_SIGNALS:
     void pressed(int style, Qt::MouseButton button, Qt::MouseButtons buttons);
     void released(int style);
     void moved(int style);

@@ -20,39 +20,43 @@
 using namespace themepicker;
 
 // A new element of each array, a copy of element 0: the same size, place and colour.
-StyleFaces shtStyles::createStyle(int k)
+StyleFaces shtStylesPrivate::createStyle(int k)
 {
-    StyleFaces faces;
-    const StyleFace* model = d->faces.empty() ? nullptr : d->faces[0].normal;
+    StyleFaces style;
+    const StyleFace* model = faces.empty() ? nullptr : faces[0].normal;
     for (StyleFace::Face face : {StyleFace::Normal, StyleFace::Hover, StyleFace::Pressed}) {
-        auto* box = new StyleFace(face, k, d->Picture2);
+        auto* box = new StyleFace(face, k, Picture2);
         box->setBackColour(vantrel::kButtonFace);
         if (model)
             box->setTwipsGeometry(model->leftTwips(), model->topTwips(), model->widthTwips(),
                                   model->heightTwips());
-        connect(box, &StyleFace::pressed, this, &shtStyles::onFacePressed);
-        connect(box, &StyleFace::released, this, &shtStyles::onFaceReleased);
-        connect(box, &StyleFace::moved, this, &shtStyles::onFaceMoved);
-        (face == StyleFace::Normal ? faces.normal
-                                   : (face == StyleFace::Hover ? faces.hover : faces.pressed)) =
+        QObject::connect(box, &StyleFace::pressed, &q,
+                         [this](int number, Qt::MouseButton button, Qt::MouseButtons buttons) {
+                             onFacePressed(number, button, buttons);
+                         });
+        QObject::connect(box, &StyleFace::released, &q,
+                         [this](int number) { onFaceReleased(number); });
+        QObject::connect(box, &StyleFace::moved, &q, [this](int number) { onFaceMoved(number); });
+        (face == StyleFace::Normal ? style.normal
+                                   : (face == StyleFace::Hover ? style.hover : style.pressed)) =
             box;
     }
-    return faces;
+    return style;
 }
 
-void shtStyles::destroyStyles()
+void shtStylesPrivate::destroyStyles()
 {
-    for (std::size_t k = 1; k < d->faces.size(); ++k) {
-        delete d->faces[k].normal;
-        delete d->faces[k].hover;
-        delete d->faces[k].pressed;
+    for (std::size_t k = 1; k < faces.size(); ++k) {
+        delete faces[k].normal;
+        delete faces[k].hover;
+        delete faces[k].pressed;
     }
-    d->faces.resize(1);
+    faces.resize(1);
 }
 
-bool shtStyles::hasUsableImage(int i) const
+bool shtStylesPrivate::hasUsableImage(int i) const
 {
-    const std::vector<vantrel::PicturePtr>& pictures = d->theme.pictures;
+    const std::vector<vantrel::PicturePtr>& pictures = theme.pictures;
     return i >= 1 && i < int(pictures.size()) && pictures[i] && !pictures[i]->isEmpty();
 }
 
@@ -64,14 +68,14 @@ void shtStyles::BuildStylePreviews()
     d->Picture3->hide();
     d->File1->setEnabled(false);
     // A build that fails part way shows what it built.
-    reportingFailure(*this, [&] { buildGrid(last); });
+    reportingFailure(*this, [&] { d->buildGrid(last); });
     d->Picture3->show();
     d->File1->setEnabled(true);
 }
 
-void shtStyles::buildGrid(int last)
+void shtStylesPrivate::buildGrid(int last)
 {
-    const StyleFaces first = d->faces[0];
+    const StyleFaces first = faces[0];
     for (StyleFace* face : {first.normal, first.hover, first.pressed})
         face->hide();
     destroyStyles();
@@ -87,30 +91,30 @@ void shtStyles::buildGrid(int last)
 
     int k = 1;
     for (; 3 * k + 1 <= last; ++k) {
-        StyleFaces faces = createStyle(k);
-        const StyleFace& previous = *d->faces[k - 1].normal;
-        d->faces.push_back(faces);
+        StyleFaces style = createStyle(k);
+        const StyleFace& previous = *faces[k - 1].normal;
+        faces.push_back(style);
         if (k % kPreviewsPerRow == 0) {
-            faces.normal->moveTwips(d->faces[0].normal->leftTwips(),
+            style.normal->moveTwips(faces[0].normal->leftTwips(),
                                     previous.topTwips() + previous.heightTwips() + kPreviewGap);
         } else {
-            faces.normal->moveTwips(previous.leftTwips() + previous.widthTwips() + kPreviewGap,
+            style.normal->moveTwips(previous.leftTwips() + previous.widthTwips() + kPreviewGap,
                                     previous.topTwips());
         }
-        faces.hover->moveTwips(faces.normal->leftTwips(), faces.normal->topTwips());
-        faces.pressed->moveTwips(faces.normal->leftTwips(), faces.normal->topTwips());
+        style.hover->moveTwips(style.normal->leftTwips(), style.normal->topTwips());
+        style.pressed->moveTwips(style.normal->leftTwips(), style.normal->topTwips());
         // Every style, a row's first one too, shows its normal face at rest.
-        faces.normal->raise();
+        style.normal->raise();
         if (k % kPreviewsPerRow == 0)
-            fitStrip(*faces.normal);
-        for (StyleFace* face : {faces.normal, faces.hover, faces.pressed})
+            fitStrip(*style.normal);
+        for (StyleFace* face : {style.normal, style.hover, style.pressed})
             face->show();
-        faces.normal->setTag(QString::number(3 * k + 1));
-        DrawStylePreview(3 * k + 1, *faces.normal);
-        DrawStylePreview(3 * k + 2, *faces.hover);
-        DrawStylePreview(3 * k + 3, *faces.pressed);
+        style.normal->setTag(QString::number(3 * k + 1));
+        DrawStylePreview(3 * k + 1, *style.normal);
+        DrawStylePreview(3 * k + 2, *style.hover);
+        DrawStylePreview(3 * k + 3, *style.pressed);
     }
-    d->builtStyles = k;
+    builtStyles = k;
     if (k <= kPreviewsPerRow)
         fitStrip(*first.normal);
 }
@@ -119,30 +123,29 @@ void shtStyles::buildGrid(int last)
 // mode on the page's background. An image the file did not give (the last style of a file
 // whose image count is not a multiple of three, or the empty element a failed load leaves)
 // leaves the box showing the background alone.
-void shtStyles::DrawStylePreview(int i, StyleFace& box)
+void shtStylesPrivate::DrawStylePreview(int i, StyleFace& box)
 {
     if (i > basGeneral::kMaxThemeImages)
         return;
-    const themefile::Corners corners = d->theme.cornersOf(std::size_t(i));
+    const themefile::Corners corners = theme.cornersOf(std::size_t(i));
     std::int32_t cornerWidth = corners.width * platform::kTwipsPerPixel;
     std::int32_t cornerHeight = corners.height * platform::kTwipsPerPixel;
     if (i == 1) {
-        d->previewHeight = box.heightTwips();
-        d->previewWidth = box.widthTwips();
-        d->Picture1->resizeTwips(d->previewWidth, d->previewHeight);
+        previewHeight = box.heightTwips();
+        previewWidth = box.widthTwips();
+        Picture1->resizeTwips(previewWidth, previewHeight);
     }
-    platform::DrawingSurface& surface = d->Picture1->surface();
+    platform::DrawingSurface& surface = Picture1->surface();
     surface.clear();
-    if (hasUsableImage(i) && !reportingFailure(*this, [&] {
-            basGeneral::StretchSkin(d->theme.pictures[i], surface.image(), cornerWidth,
-                                    cornerHeight, d->previewWidth, d->previewHeight, false,
-                                    vantrel::kButtonFace);
+    if (hasUsableImage(i) && !reportingFailure(q, [&] {
+            basGeneral::StretchSkin(theme.pictures[i], surface.image(), cornerWidth, cornerHeight,
+                                    previewWidth, previewHeight, false, vantrel::kButtonFace);
         }))
         return;
     box.setPicture(surface.snapshot());
 }
 
-void shtStyles::fitStrip(const StyleFace& last)
+void shtStylesPrivate::fitStrip(const StyleFace& last)
 {
     const int bottom = last.topTwips() + last.heightTwips();
     int height = kViewportHeight;
@@ -152,9 +155,9 @@ void shtStyles::fitStrip(const StyleFace& last)
         maximum = std::min(height + kScrollRangeMargin - kViewportHeight,
                            int(std::numeric_limits<std::int16_t>::max()));
     }
-    d->Picture2->resizeTwips(d->Picture2->widthTwips(), height);
+    Picture2->resizeTwips(Picture2->widthTwips(), height);
     // A lower maximum pulls the value, and with it the strip, back.
-    d->VScroll1->setMaximum(maximum);
+    VScroll1->setMaximum(maximum);
 }
 
 void shtStyles::ScrollStyleIntoView(int k)
@@ -177,32 +180,32 @@ void shtStyles::ScrollStyleIntoView(int k)
     }
 }
 
-void shtStyles::onScroll(int value)
+void shtStylesPrivate::onScroll(int value)
 {
-    d->Picture2->moveTwips(0, -value);
+    Picture2->moveTwips(0, -value);
 }
 
-void shtStyles::onFacePressed(int k, Qt::MouseButton button, Qt::MouseButtons buttons)
+void shtStylesPrivate::onFacePressed(int k, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
-    if (StyleFace* pressed = d->State3(k))
+    if (StyleFace* pressed = State3(k))
         pressed->raise();
     if (button == Qt::LeftButton && buttons == Qt::LeftButton)
-        ApplyStyle(k);
+        q.ApplyStyle(k);
 }
 
-void shtStyles::onFaceReleased(int k)
+void shtStylesPrivate::onFaceReleased(int k)
 {
-    if (StyleFace* normal = d->State1(k))
+    if (StyleFace* normal = State1(k))
         normal->raise();
 }
 
-void shtStyles::onFaceMoved(int k)
+void shtStylesPrivate::onFaceMoved(int k)
 {
-    if (StyleFace* hover = d->State2(k))
+    if (StyleFace* hover = State2(k))
         hover->raise();
-    if (d->hoverStyle != k) {
-        if (StyleFace* previous = d->State1(d->hoverStyle))
+    if (hoverStyle != k) {
+        if (StyleFace* previous = State1(hoverStyle))
             previous->raise();
-        d->hoverStyle = k;
+        hoverStyle = k;
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -32,6 +33,22 @@ TEST(Picture, EachBitmapHasItsOwnHandle)
     const Picture a(QImage(1, 1, QImage::Format_RGB32));
     const Picture b(QImage(1, 1, QImage::Format_RGB32));
     EXPECT_NE(a.handle(), b.handle());
+}
+
+// Copies share the picture's data; a picture moved from stays what it was.
+TEST(Picture, CopiesAndMovedFromPicturesAreStillThePicture)
+{
+    const Picture original(QImage(3, 2, QImage::Format_RGB32));
+    Picture copy = original;
+    Picture assigned;
+    assigned = original;
+    const Picture moved = std::move(copy);
+    for (const Picture* picture : {&std::as_const(copy), &std::as_const(assigned), &moved}) {
+        EXPECT_EQ(picture->handle(), original.handle());
+        EXPECT_EQ(picture->type(), PictureType::Bitmap);
+        EXPECT_EQ(picture->himetricWidth(), original.himetricWidth());
+        EXPECT_EQ(picture->image(), original.image());
+    }
 }
 
 } // namespace

@@ -93,6 +93,27 @@ TEST(PropertyBag, RewritingTheDefaultOrNothingRemovesAnEarlierValue)
     EXPECT_TRUE(bag.names().isEmpty());
 }
 
+// A copy shares the values until one of the two is written; then each keeps its own.
+TEST(PropertyBag, CopiesAreIndependentOnceWritten)
+{
+    PropertyBag original;
+    original.writeProperty("Caption", text("OK"));
+    original.writeProperty("theme_no", int16(2));
+
+    PropertyBag copy = original;
+    copy.writeProperty("Caption", text("Cancel"));
+    copy.remove("theme_no");
+    PropertyBag assigned;
+    assigned = original;
+    original.writeProperty("Forecolor", int32(255));
+
+    EXPECT_EQ(copy.names(), QStringList({"caption"}));
+    EXPECT_EQ(copy.readProperty("Caption").toString(), "Cancel");
+    EXPECT_EQ(assigned.names(), QStringList({"caption", "theme_no"}));
+    EXPECT_EQ(original.names(), QStringList({"caption", "theme_no", "forecolor"}));
+    EXPECT_EQ(original.readProperty("Caption").toString(), "OK");
+}
+
 TEST(PropertyBag, RefusesValuesItCannotStore)
 {
     PropertyBag bag;

@@ -8,7 +8,7 @@
 namespace platform {
 
 /// A store that lives only as long as the object, for tests and benchmarks that keep nothing.
-class MemorySettingsStore final : public SettingsStore {
+class MemorySettingsStore final : public vantrel::SettingsStore {
 public:
     QString GetSetting(const QString& application, const QString& section, const QString& key,
                        const QString& defaultValue) const override
