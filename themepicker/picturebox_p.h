@@ -5,12 +5,13 @@
 #include "platform/picture.h"
 
 #include <QWidget>
+#include <VantrelWidgets/vantrelwidgets_export.h>
 
 namespace themepicker {
 
 // A picture box placed in twips: it shows its persistent image, which is its background
 // colour with its picture at the top-left corner plus whatever is drawn on it.
-class PictureBox : public QWidget {
+class VANTRELWIDGETS_PRIVATE_EXPORT PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
