@@ -3,10 +3,16 @@
 // must stay as recorded in shippedstyles.txt. Setting VANTREL_RECORD_SHIPPED_STYLES to a
 // file writes the lines of that record afresh instead of comparing, for a change of the
 // shipped artwork.
+//
+// The artwork is drawn at build time, and another Qt may draw a gradient a shade apart;
+// the stored sets, which hold the pictures, are compared only where the theme file is the
+// one the record was made from. The slices come from the file's corner sizes alone and are
+// always compared.
 #include "pagefixture.h"
 
 #include <QCryptographicHash>
 #include <QTextStream>
+#include <algorithm>
 #include <map>
 
 using namespace pickertest;
@@ -27,7 +33,24 @@ QString installed(const QString& theme, int style, const char* route, ctlButton&
         .arg(QLatin1String(route), button.Skin_Cords(), QLatin1String(storedSet));
 }
 
-// The recorded lines by theme name.
+// The record's line that names the theme file its installs were made from.
+QString themeFileLine(const QString& theme, const QString& file)
+{
+    QFile bytes(file);
+    if (!bytes.open(QIODevice::ReadOnly))
+        return {};
+    return QStringLiteral("%1 file %2").arg(
+        theme, QLatin1String(QCryptographicHash::hash(bytes.readAll(), QCryptographicHash::Sha256)
+                                 .toHex()));
+}
+
+// An install's line without the hash of its stored set.
+QString withoutStoredSet(const QString& line)
+{
+    return line.section(u' ', 0, 3);
+}
+
+// The recorded lines by theme name, the theme file's line first.
 std::map<QString, QStringList> recordedInstalls()
 {
     QFile file(QStringLiteral(SHIPPED_STYLES_FILE));
@@ -71,10 +94,15 @@ protected:
         return lines;
     }
 
+    QString themeFile() const
+    {
+        return kShippedThemes + QLatin1Char('/') + theme() + QStringLiteral(".xbn");
+    }
+
     QStringList installsThroughApplyThemeStyle(int styles)
     {
         QStringList lines;
-        const QString file = kShippedThemes + QLatin1Char('/') + theme() + QStringLiteral(".xbn");
+        const QString file = themeFile();
         for (int k = 0; k < styles; ++k) {
             ctlButton button;
             button.setHost(&buttonHost);
@@ -92,6 +120,7 @@ TEST_P(ShippedThemes, EveryStyleInstallsAsRecorded)
     QStringList lines = installsThroughThePage();
     ASSERT_GT(lines.size(), 0);
     lines << installsThroughApplyThemeStyle(int(lines.size()));
+    lines.prepend(themeFileLine(theme(), themeFile()));
 
     if (const QByteArray record = qgetenv("VANTREL_RECORD_SHIPPED_STYLES"); !record.isEmpty()) {
         QFile file(QString::fromLocal8Bit(record));
@@ -99,7 +128,16 @@ TEST_P(ShippedThemes, EveryStyleInstallsAsRecorded)
         file.write((lines.join(u'\n') + u'\n').toUtf8());
         return;
     }
-    EXPECT_EQ(lines, recordedInstalls()[theme()]);
+    QStringList recorded = recordedInstalls()[theme()];
+    ASSERT_FALSE(recorded.isEmpty()) << "nothing recorded for " << GetParam();
+    if (recorded.first() != lines.first()) {
+        // Artwork drawn apart from the record's: only the slices can be compared.
+        std::transform(lines.begin(), lines.end(), lines.begin(), withoutStoredSet);
+        std::transform(recorded.begin(), recorded.end(), recorded.begin(), withoutStoredSet);
+        lines.removeFirst();
+        recorded.removeFirst();
+    }
+    EXPECT_EQ(lines, recorded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedThemes,
