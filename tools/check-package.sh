@@ -24,6 +24,15 @@ if [ ${#debs[@]} -eq 0 ]; then
   echo "no packages in $packages; build them with tools/setup.sh package" >&2
   exit 1
 fi
+# Without lintian every package would read as clean.
+if ! command -v lintian >/dev/null; then
+  if [ "$(id -u)" -eq 0 ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq lintian >/dev/null
+  else
+    echo "lintian is missing: sudo apt-get install lintian" >&2
+    exit 1
+  fi
+fi
 for deb in "${debs[@]}"; do
   echo "lintian $(basename "$deb"):"
   report=$(lintian --info --display-info "$deb" 2>&1 || true)
