@@ -6,6 +6,7 @@
 #include "platform/propertypagehost.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDesignerComponents>
 #include <QDesignerFormEditorInterface>
 #include <QDesignerFormWindowInterface>
@@ -20,8 +21,24 @@ Q_IMPORT_PLUGIN(VantrelWidgets)
 
 namespace designertest {
 
+namespace {
+
+// The editor gathers plugins from Qt's plugin folders when it is made. A copy of ours
+// installed there would bring a second copy of the library and its classes into the
+// session, and the controls would be served by it instead of the plugin under test.
+QDesignerFormEditorInterface* createFormEditorWithoutInstalledPlugins()
+{
+    const QStringList libraryPaths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
+    QDesignerFormEditorInterface* core = QDesignerComponents::createFormEditor(nullptr);
+    QCoreApplication::setLibraryPaths(libraryPaths);
+    return core;
+}
+
+} // namespace
+
 DesignerSession::DesignerSession()
-    : m_core(QDesignerComponents::createFormEditor(nullptr))
+    : m_core(createFormEditorWithoutInstalledPlugins())
     , m_formParent(std::make_unique<QWidget>())
 {
     // Designer's main window gives the editor an integration; form windows ask it.
