@@ -1,0 +1,43 @@
+"""The sip-build project of PyQt6.VantrelWidgets: where the library's headers and the
+library itself are, and where PyQt6's own .sip files are."""
+
+import os
+
+import PyQt6
+from pyqtbuild import PyQtBindings, PyQtProject
+from sipbuild import Option
+
+
+class VantrelWidgetsProject(PyQtProject):
+    """The project that wraps libVantrelWidgets."""
+
+    def __init__(self):
+        super().__init__()
+        self.bindings_factories = [VantrelWidgets]
+
+    def apply_user_defaults(self, tool):
+        # PyQt6's .sip files lie in its own package, wherever Python found it.
+        self.sip_include_dirs.append(os.path.join(os.path.dirname(PyQt6.__file__), 'bindings'))
+        super().apply_user_defaults(tool)
+
+
+class VantrelWidgets(PyQtBindings):
+    """The bindings of the library's promised interface."""
+
+    def __init__(self, project):
+        super().__init__(project, 'VantrelWidgets')
+
+    def get_options(self):
+        options = super().get_options()
+        options.append(Option('vantrel_incdir',
+                help="the folder that holds VantrelWidgets/ctlbutton.h", metavar="DIR"))
+        options.append(Option('vantrel_libdir',
+                help="the folder that holds libVantrelWidgets", metavar="DIR"))
+        return options
+
+    def apply_user_defaults(self, tool):
+        if self.vantrel_incdir is not None:
+            self.include_dirs.append(self.vantrel_incdir)
+        if self.vantrel_libdir is not None:
+            self.library_dirs.append(self.vantrel_libdir)
+        super().apply_user_defaults(tool)
