@@ -31,6 +31,9 @@ packages+=(doxygen)
 [ "$mode" = test ] && packages+=(sway grim wtype jq libwayland-dev qt6-wayland)
 # The about card blended by a compositor on a virtual X screen (tools/abouttrials.sh).
 [ "$mode" = test ] && packages+=(xcompmgr)
+# The controls from Python: the PyQt6 module built by sip-build, its tests with pytest-qt.
+[ "$mode" = test ] && packages+=(pyqt6-dev sip-tools python3-pyqtbuild python3-pyqt6
+                                  python3-pyqt6.sip python3-pytest python3-pytestqt)
 [ "$mode" = package ] && packages+=(dpkg-dev file)
 # The Windows build: MinGW-w64, Debian's Qt source (unpacked by dpkg-source), Ninja,
 # GoogleTest's sources, Wine to run the tests and NSIS to pack the installer; the Wine

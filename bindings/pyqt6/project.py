@@ -33,6 +33,9 @@ class VantrelWidgets(PyQtBindings):
                 help="the folder that holds VantrelWidgets/ctlbutton.h", metavar="DIR"))
         options.append(Option('vantrel_libdir',
                 help="the folder that holds libVantrelWidgets", metavar="DIR"))
+        options.append(Option('vantrel_rpath',
+                help="the folder the module finds libVantrelWidgets in at run time",
+                metavar="DIR"))
         return options
 
     def apply_user_defaults(self, tool):
@@ -40,4 +43,6 @@ class VantrelWidgets(PyQtBindings):
             self.include_dirs.append(self.vantrel_incdir)
         if self.vantrel_libdir is not None:
             self.library_dirs.append(self.vantrel_libdir)
+        if self.vantrel_rpath is not None:
+            self.extra_link_args.append('-Wl,-rpath,' + self.vantrel_rpath)
         super().apply_user_defaults(tool)
