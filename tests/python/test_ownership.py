@@ -15,8 +15,9 @@ def enter(qtbot, button):
     qtbot.keyClick(button, Key.Key_Return)
 
 
-@pytest.mark.parametrize("signal", ["Click", "clicked", "KeyDown"])
-@pytest.mark.parametrize("press", [click, enter])
+@pytest.mark.parametrize("signal, press", [
+    ("Click", click), ("clicked", click), ("Click", enter), ("clicked", enter), ("KeyDown", enter),
+])
 def test_a_button_deleted_from_its_own_handler_leaves_the_interpreter_running(qtbot, signal, press):
     window = QtWidgets.QWidget()
     qtbot.addWidget(window)
@@ -29,8 +30,6 @@ def test_a_button_deleted_from_its_own_handler_leaves_the_interpreter_running(qt
         delete(button)
 
     getattr(button, signal).connect(handler)
-    if signal == "KeyDown" and press is click:
-        pytest.skip("click() presses no key")
 
     press(qtbot, button)
 
@@ -63,14 +62,12 @@ def test_a_child_outlives_its_wrapper(qtbot):
 
 def test_a_wrapper_without_parent_deletes_its_button(qtbot):
     button = ctlButton()
-    watcher = QtCore.QObject()
     destroyed = []
     button.destroyed.connect(lambda: destroyed.append(1))
     del button
     gc.collect()
 
     assert destroyed == [1]
-    del watcher
 
 
 class RecordingHost(ButtonHost):
