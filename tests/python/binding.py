@@ -13,6 +13,15 @@ if API == "pyqt6":
 
     def delete(obj):
         sip.delete(obj)
+elif API == "pyside6":
+    import shiboken6
+    from PySide6 import QtCore, QtGui, QtWidgets, VantrelWidgets
+
+    def is_deleted(obj):
+        return not shiboken6.isValid(obj)
+
+    def delete(obj):
+        shiboken6.delete(obj)
 else:
     raise ImportError(f"no bindings of the controls for {API}")
 
