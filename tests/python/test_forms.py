@@ -5,7 +5,7 @@ import pytest
 
 from binding import API, VantrelWidgets, ctlButton
 
-pytestmark = pytest.mark.skipif(API != "pyqt6", reason="PyQt6's uic")
+pyqt6_only = pytest.mark.skipif(API != "pyqt6", reason="PyQt6's uic")
 
 FORM = os.path.join(os.path.dirname(__file__), "forms", "promoted.ui")
 
@@ -24,6 +24,7 @@ def uic():
         uic.widgetPluginPath.remove(plugins)
 
 
+@pyqt6_only
 def test_loadUi_makes_the_promoted_button_a_ctlButton(qtbot, uic):
     form = uic.loadUi(FORM)
     qtbot.addWidget(form)
@@ -32,6 +33,7 @@ def test_loadUi_makes_the_promoted_button_a_ctlButton(qtbot, uic):
     assert form.print.Caption() == "&Print"
 
 
+@pyqt6_only
 def test_the_code_pyuic6_writes_runs(qtbot, uic):
     from PyQt6 import QtWidgets
 
@@ -47,3 +49,21 @@ def test_the_code_pyuic6_writes_runs(qtbot, uic):
 
     assert isinstance(ui.print, ctlButton)
     assert ui.print.Caption() == "&Print"
+
+
+@pytest.mark.skipif(API != "pyside6", reason="PySide6's QUiLoader")
+def test_QUiLoader_makes_the_registered_promoted_button_a_ctlButton(qtbot):
+    from PySide6.QtUiTools import QUiLoader
+
+    loader = QUiLoader()
+    loader.registerCustomWidget(ctlButton)
+    form = loader.load(FORM)
+    qtbot.addWidget(form)
+
+    button = form.findChild(ctlButton, "print")
+    assert isinstance(button, ctlButton)
+    assert button.Caption() == "&Print"
+    clicks = []
+    button.Click.connect(lambda: clicks.append(1))
+    button.click()
+    assert clicks == [1]
