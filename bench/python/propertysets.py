@@ -18,6 +18,8 @@ RUNS = 7
 API = os.environ.get("PYTEST_QT_API", "pyqt6")
 if API == "pyqt6":
     from PyQt6 import QtWidgets, VantrelWidgets
+elif API == "pyside6":
+    from PySide6 import QtWidgets, VantrelWidgets
 else:
     sys.exit(f"no bindings of the controls for {API}")
 
