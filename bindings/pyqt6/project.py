@@ -36,9 +36,19 @@ class VantrelWidgets(PyQtBindings):
         options.append(Option('vantrel_rpath',
                 help="the folder the module finds libVantrelWidgets in at run time",
                 metavar="DIR"))
+        options.append(Option('vantrel_cxxflags',
+                help="compiler flags of the library's build, such as its hardening",
+                metavar="FLAGS"))
+        options.append(Option('vantrel_ldflags',
+                help="linker flags of the library's build, such as its hardening",
+                metavar="FLAGS"))
         return options
 
     def apply_user_defaults(self, tool):
+        if self.vantrel_cxxflags is not None:
+            self.extra_compile_args.extend(self.vantrel_cxxflags.split())
+        if self.vantrel_ldflags is not None:
+            self.extra_link_args.extend(self.vantrel_ldflags.split())
         if self.vantrel_incdir is not None:
             self.include_dirs.append(self.vantrel_incdir)
         if self.vantrel_libdir is not None:
