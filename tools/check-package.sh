@@ -121,7 +121,8 @@ for python_package in "$packages"/python3-*.deb; do
   sed "s/^from PyQt6 import/from $binding import/" examples/python/skinnedform.py >"$script"
   mkdir -p "$out"
   shot=$(realpath "$out")/python-$name.png
-  if (cd / && QT_QPA_PLATFORM=offscreen python3 "$script" --screenshot "$shot"); then
+  # Debian's own Python, whatever python3 a pyenv or a virtual environment puts first.
+  if (cd / && QT_QPA_PLATFORM=offscreen /usr/bin/python3 "$script" --screenshot "$shot"); then
     echo "the Python example runs on $binding from $name"
   else
     echo "the Python example does not run on $binding from $name" >&2; status=1

@@ -44,16 +44,20 @@ inline bool addConstants(PyObject* module)
     return done;
 }
 
-// ctlButton.KeyDown reads as the signal of the button's relay, which _keyDownSignal gives.
+// ctlButton.KeyDown reads as the signal of the button's relay, which _keyDownSignal gives,
+// and refuses to be assigned, as PyQt6's does.
 inline bool addKeyDown(PyObject* module)
 {
     PyObject* button = PyObject_GetAttrString(module, "ctlButton");
     PyObject* getter = button ? PyObject_GetAttrString(button, "_keyDownSignal") : nullptr;
-    PyObject* property = getter ? PyObject_CallFunctionObjArgs(
-                                      reinterpret_cast<PyObject*>(&PyProperty_Type), getter, nullptr)
-                                : nullptr;
+    PyObject* setter = getter ? PyObject_GetAttrString(button, "_assignKeyDown") : nullptr;
+    PyObject* property =
+        setter ? PyObject_CallFunctionObjArgs(reinterpret_cast<PyObject*>(&PyProperty_Type),
+                                              getter, setter, nullptr)
+               : nullptr;
     const bool done = property && PyObject_SetAttrString(button, "KeyDown", property) == 0;
     Py_XDECREF(property);
+    Py_XDECREF(setter);
     Py_XDECREF(getter);
     Py_XDECREF(button);
     return done;

@@ -74,3 +74,8 @@ def test_keyPressed_reports_the_code_by_value(qtbot, button):
     qtbot.keyClick(button, Key.Key_Z)
 
     assert codes == [90]
+
+
+def test_KeyDown_is_connected_to_not_assigned(button):
+    with pytest.raises(AttributeError, match="KeyDown is a signal"):
+        button.KeyDown = print
