@@ -3,7 +3,8 @@
 # root) installs the finder with apt, asks it for a model from the terminal with no
 # display, and starts it from its desktop entry's Exec line on a virtual X display,
 # saving a screenshot. Then it installs the development package and the Designer plugin
-# as a Qt developer does, and builds and runs the example program against them.
+# as a Qt developer does, and builds and runs the example program against them; last the
+# Python packages, and the Python example on each binding.
 #
 #   tools/check-package.sh [PACKAGE-FOLDER] [OUTPUT-FOLDER] [DISPLAY-NUMBER]
 #
@@ -105,4 +106,27 @@ else
   echo "the example does not build or run against the installed packages" >&2; status=1
 fi
 rm -rf "$example"
+
+# As a Python programmer: each binding's package, and the example window on it, with the
+# themes the finder installed.
+for python_package in "$packages"/python3-*.deb; do
+  name=$(dpkg-deb -f "$python_package" Package)
+  case "$name" in
+    python3-vantrelwidgets) binding=PyQt6 ;;
+    python3-pyside6.vantrelwidgets) binding=PySide6 ;;
+    *) continue ;;
+  esac
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$(realpath "$python_package")" >/dev/null
+  script=$(mktemp --suffix=.py)
+  sed "s/^from PyQt6 import/from $binding import/" examples/python/skinnedform.py >"$script"
+  mkdir -p "$out"
+  shot=$(realpath "$out")/python-$name.png
+  # Debian's own Python, whatever python3 a pyenv or a virtual environment puts first.
+  if (cd / && QT_QPA_PLATFORM=offscreen /usr/bin/python3 "$script" --screenshot "$shot"); then
+    echo "the Python example runs on $binding from $name"
+  else
+    echo "the Python example does not run on $binding from $name" >&2; status=1
+  fi
+  rm -f "$script"
+done
 exit $status

@@ -31,7 +31,23 @@ packages+=(doxygen)
 [ "$mode" = test ] && packages+=(sway grim wtype jq libwayland-dev qt6-wayland)
 # The about card blended by a compositor on a virtual X screen (tools/abouttrials.sh).
 [ "$mode" = test ] && packages+=(xcompmgr)
+# The controls from Python: the PyQt6 module built by sip-build, its tests with pytest-qt
+# (and PyQt6's uic, which Debian packs with pyuic6).
+[ "$mode" = test ] && packages+=(pyqt6-dev sip-tools python3-pyqtbuild python3-pyqt6
+                                  python3-pyqt6.sip pyqt6-dev-tools python3-pytest python3-pytestqt)
+# The PySide6 module where the release packs shiboken6 (Debian 13 on): the generator and
+# PySide6's development files, and the PySide6 modules its tests load.
+if [ "$mode" = test ] || [ "$mode" = package ]; then
+  if apt-cache show libpyside6-dev >/dev/null 2>&1; then
+    packages+=(shiboken6 libshiboken6-dev libpyside6-dev python3-dev python3-pyside6.qtcore
+               python3-pyside6.qtgui python3-pyside6.qtwidgets)
+    [ "$mode" = test ] && packages+=(python3-pyside6.qttest python3-pyside6.qtuitools)
+  fi
+fi
 [ "$mode" = package ] && packages+=(dpkg-dev file)
+# The Python package: PyQt6.VantrelWidgets, built by sip-build.
+[ "$mode" = package ] && packages+=(pyqt6-dev sip-tools python3-pyqtbuild python3-pyqt6
+                                     python3-pyqt6.sip)
 # The Windows build: MinGW-w64, Debian's Qt source (unpacked by dpkg-source), Ninja,
 # GoogleTest's sources, Wine to run the tests and NSIS to pack the installer; the Wine
 # script drives the programs on a virtual screen. The native build that draws the
