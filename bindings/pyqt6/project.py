@@ -2,6 +2,7 @@
 library itself are, and where PyQt6's own .sip files are."""
 
 import os
+import tomllib
 
 import PyQt6
 from pyqtbuild import PyQtBindings, PyQtProject
@@ -17,8 +18,19 @@ class VantrelWidgetsProject(PyQtProject):
 
     def apply_user_defaults(self, tool):
         # PyQt6's .sip files lie in its own package, wherever Python found it.
-        self.sip_include_dirs.append(os.path.join(os.path.dirname(PyQt6.__file__), 'bindings'))
+        bindings = os.path.join(os.path.dirname(PyQt6.__file__), 'bindings')
+        self.sip_include_dirs.append(bindings)
+        # The module shares PyQt6's sip module, so it is built for the ABI that PyQt6 itself
+        # was built for, which differs between releases.
+        if self.abi_version is None:
+            self.abi_version = pyqt6_abi_version(bindings)
         super().apply_user_defaults(tool)
+
+
+def pyqt6_abi_version(bindings):
+    """The sip ABI that the installed PyQt6 was built for."""
+    with open(os.path.join(bindings, 'QtCore', 'QtCore.toml'), 'rb') as configuration:
+        return tomllib.load(configuration)['sip-abi-version']
 
 
 class VantrelWidgets(PyQtBindings):
