@@ -12,6 +12,14 @@
 
 namespace vantrelbinding {
 
+// What the module's initialisation returns when it fails: the generated function returns
+// the module (null on failure) in older shiboken6 (6.8), and a status (-1 on failure) in
+// newer ones (6.11), which initialise modules in phases.
+struct InitialisationFailed {
+    operator PyObject*() const { return nullptr; }
+    operator int() const { return -1; }
+};
+
 inline bool setInteger(PyObject* owner, const char* name, long value)
 {
     PyObject* number = PyLong_FromLong(value);
