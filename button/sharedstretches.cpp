@@ -1,5 +1,9 @@
 #include "button/sharedstretches_p.h"
 
+#include "platform/drawingsurface_p.h"
+#include "platform/units_p.h"
+#include "skin/stretchskin_p.h"
+
 #include <QHashFunctions>
 
 namespace button {
@@ -46,6 +50,23 @@ SharedStretches& SharedStretches::instance()
 {
     static SharedStretches stretches;
     return stretches;
+}
+
+vantrel::PicturePtr sharedStretch(const vantrel::PicturePtr& source, const SkinSlice& slice,
+                                  vantrel::ColourValue background)
+{
+    const StretchKey key{source.get(),      slice.width,        slice.height,
+                         slice.cornerWidth, slice.cornerHeight, background};
+    return SharedStretches::instance().picture(source, key, [&] {
+        SkinSlice sizes = slice;
+        platform::DrawingSurface work;
+        work.setBackColour(background);
+        work.setSize(
+            {platform::pixelsFromTwips(sizes.width), platform::pixelsFromTwips(sizes.height)});
+        basGeneral::StretchSkin(source, work.image(), sizes.cornerWidth, sizes.cornerHeight,
+                                sizes.width, sizes.height, true, vantrel::kButtonFace);
+        return work.snapshot();
+    });
 }
 
 } // namespace button

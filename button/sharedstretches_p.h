@@ -2,6 +2,7 @@
 
 #include "platform/colour.h"
 #include "platform/picture.h"
+#include "button/skincords_p.h"
 
 #include <QHash>
 #include <cstdint>
@@ -45,5 +46,12 @@ private:
 
     QHash<StretchKey, Entry> m_entries;
 };
+
+// The source stretched by nine regions to the slice's size and corners on the background
+// colour, shared with every button (or other face) that holds the same stretch. Raises the
+// stretch's errors.
+VANTRELWIDGETS_PRIVATE_EXPORT vantrel::PicturePtr
+sharedStretch(const vantrel::PicturePtr& source, const SkinSlice& slice,
+              vantrel::ColourValue background);
 
 } // namespace button
