@@ -1,0 +1,176 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtTest
+import Vantrel.Controls
+
+TestCase {
+    id: testCase
+    name: "SkinnedButton"
+    width: 400
+    height: 300
+    visible: true
+    when: windowShown
+
+    readonly property string glass: buttonFaces.themesFolder + "/Glass.xbn"
+    readonly property string classic: buttonFaces.themesFolder + "/Classic.xbn"
+
+    Component {
+        id: buttonComponent
+        SkinnedButton {
+            themeFile: testCase.glass
+            text: "OK"
+        }
+    }
+
+    Component {
+        id: faceComponent
+        SkinFace {}
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    Component {
+        id: groupComponent
+        Item {
+            property alias group: group
+            property alias first: first
+            property alias second: second
+            ButtonGroup { id: group }
+            Row {
+                SkinnedButton {
+                    id: first
+                    themeFile: testCase.glass
+                    checkable: true
+                    ButtonGroup.group: group
+                }
+                SkinnedButton {
+                    id: second
+                    themeFile: testCase.glass
+                    checkable: true
+                    ButtonGroup.group: group
+                }
+            }
+        }
+    }
+
+    function spyOn(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase,
+                                     {target: target, signalName: signalName})
+    }
+
+    function test_click_data() {
+        return [
+            {tag: "mouse", press: function(button) { mouseClick(button) }},
+            {tag: "space", press: function(button) {
+                button.forceActiveFocus()
+                keyClick(Qt.Key_Space)
+            }},
+        ]
+    }
+
+    function test_click(data) {
+        const button = createTemporaryObject(buttonComponent, testCase)
+        const clicked = spyOn(button, "clicked")
+        data.press(button)
+        compare(clicked.count, 1)
+    }
+
+    function test_checkableButtonsInAGroupAreExclusive() {
+        const form = createTemporaryObject(groupComponent, testCase)
+        mouseClick(form.first)
+        verify(form.first.checked)
+        mouseClick(form.second)
+        verify(form.second.checked)
+        verify(!form.first.checked)
+        compare(form.group.checkedButton, form.second)
+        compare(form.second.background.faceState, SkinFace.Pressed)
+        compare(form.first.background.faceState, SkinFace.Normal)
+    }
+
+    function test_faceIsTheWidgetsFace_data() {
+        return [
+            {tag: "normal", file: "Glass.xbn", style: 0, state: SkinFace.Normal, w: 75, h: 23},
+            {tag: "hover", file: "Glass.xbn", style: 0, state: SkinFace.Hover, w: 75, h: 23},
+            {tag: "pressed", file: "Glass.xbn", style: 0, state: SkinFace.Pressed, w: 75, h: 23},
+            {tag: "other style", file: "Glass.xbn", style: 1, state: SkinFace.Normal, w: 75, h: 23},
+            {tag: "other file", file: "Classic.xbn", style: 0, state: SkinFace.Pressed, w: 75, h: 23},
+            {tag: "wide", file: "Classic.xbn", style: 0, state: SkinFace.Normal, w: 210, h: 41},
+        ]
+    }
+
+    function test_faceIsTheWidgetsFace(data) {
+        const file = buttonFaces.themesFolder + "/" + data.file
+        const face = createTemporaryObject(faceComponent, testCase,
+            {themeFile: file, themeStyle: data.style, faceState: data.state,
+             width: data.w, height: data.h})
+        verify(face.ready)
+        waitForRendering(face)
+        const shot = grabImage(face)
+        const saved = buttonFaces.scratchFile(data.tag + ".png")
+        shot.save(saved)
+        compare(buttonFaces.pixelsUnlikeWidget(saved, file, data.style, data.state), 0)
+    }
+
+    function test_faceFollowsTheButtonsState() {
+        const button = createTemporaryObject(buttonComponent, testCase, {hoverEnabled: true})
+        compare(button.background.faceState, SkinFace.Normal)
+        mouseMove(button)
+        tryCompare(button.background, "faceState", SkinFace.Hover)
+        mousePress(button)
+        compare(button.background.faceState, SkinFace.Pressed)
+        mouseRelease(button)
+        compare(button.background.faceState, SkinFace.Hover)
+    }
+
+    function test_aFileOrStyleThatCannotBeUsedRaisesAnError_data() {
+        return [
+            {tag: "missing file", file: "/nonexistent/Missing.xbn", style: 0},
+            {tag: "no such style", file: "Glass.xbn", style: 999},
+            {tag: "negative style", file: "Glass.xbn", style: -1},
+        ]
+    }
+
+    function test_aFileOrStyleThatCannotBeUsedRaisesAnError(data) {
+        const file = data.file.startsWith("/") ? data.file
+                                               : buttonFaces.themesFolder + "/" + data.file
+        const button = createTemporaryObject(buttonComponent, testCase)
+        const errors = spyOn(button, "errorRaised")
+        ignoreWarning(/Error \d+:/)
+        button.themeStyle = data.style
+        button.themeFile = file
+        compare(errors.count, 1)
+        verify(errors.signalArguments[0][0] !== 0)
+        verify(errors.signalArguments[0][1].length > 0)
+        verify(!button.background.ready)
+        // The button stays a working button without its face.
+        const clicked = spyOn(button, "clicked")
+        mouseClick(button)
+        compare(clicked.count, 1)
+    }
+
+    function test_implicitSizesInLayouts() {
+        const layout = createTemporaryObject(layoutComponent, testCase)
+        waitForRendering(layout)
+        verify(layout.wide.width > layout.narrow.width)
+        verify(layout.narrow.width >= layout.narrow.implicitWidth)
+        compare(layout.narrow.height, layout.narrow.implicitHeight)
+    }
+
+    Component {
+        id: layoutComponent
+        RowLayout {
+            property alias narrow: narrow
+            property alias wide: wide
+            SkinnedButton { id: narrow; themeFile: testCase.glass; text: "OK" }
+            SkinnedButton {
+                id: wide
+                themeFile: testCase.glass
+                text: "A much longer caption than the other"
+            }
+        }
+    }
+}
