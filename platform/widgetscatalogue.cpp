@@ -1,4 +1,5 @@
 #include "platform/widgetscatalogue_p.h"
+#include "platform/applicationthread_p.h"
 
 #include "platform/cataloguelanguage_p.h"
 
@@ -27,7 +28,8 @@ namespace {
 // from the application: the catalogue is installed as the application object is created.
 void installCatalogueAtStart()
 {
-    platform::installWidgetsCatalogue(QLocale::system().uiLanguages());
+    platform::runOnApplicationThread(
+        [] { platform::installWidgetsCatalogue(QLocale::system().uiLanguages()); });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 # builds the example application and a program that uses the controls as Qt widgets with
 # CMake, and a small program with pkg-config, against that prefix alone, and runs them
 # offscreen. The example's Quit button wears the first style of the build's Glass theme.
+# With VANTREL_QUICK set, a Qt Quick program also finds the QML module and shows a button.
 #
 #   buildexample.sh BUILD-DIR EXAMPLE-DIR
 set -euo pipefail
@@ -42,6 +43,15 @@ cmake -S "$work/conventions" -B "$work/conventions-build" -DCMAKE_PREFIX_PATH="$
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$work/conventions-build" -j 2 >/dev/null
 QT_QPA_PLATFORM=offscreen "$work/conventions-build/qtconventions"
+
+if [ -n "${VANTREL_QUICK:-}" ]; then
+  cp -r "$(dirname "$conventions")/quickimport" "$work/quickimport"
+  cmake -S "$work/quickimport" -B "$work/quickimport-build" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$work/quickimport-build" -j 2 >/dev/null
+  QT_QPA_PLATFORM=offscreen "$work/quickimport-build/quickimport" "$theme"
+  echo "Vantrel.Controls: found by the Quick component and imported from the installation"
+fi
 
 cat > "$work/marquee.cpp" <<'PROGRAM'
 #include <VantrelWidgets/display.h>
