@@ -27,8 +27,7 @@ QSize ctlButton::maximumFaceSize()
     return (desktop * 2).expandedTo({kSmallestLargestFaceSide, kSmallestLargestFaceSide});
 }
 
-void ctlButton::SetSkin(const vantrel::PicturePtr& stdState1,
-                        const vantrel::PicturePtr& stdState2,
+void ctlButton::SetSkin(const vantrel::PicturePtr& stdState1, const vantrel::PicturePtr& stdState2,
                         const vantrel::PicturePtr& stdState3, const QString& Cords,
                         std::int16_t File, std::int16_t Selection, bool InControlCall)
 {
@@ -185,8 +184,7 @@ const vantrel::PicturePtr& ctlButtonPrivate::statePicture(int state)
         } catch (const vantrel::RuntimeError& error) {
             raiseError(error.number(), error.description());
         } catch (const std::bad_alloc&) {
-            raiseError(vantrel::kErrOutOfMemory,
-                       vantrel::describeError(vantrel::kErrOutOfMemory));
+            raiseError(vantrel::kErrOutOfMemory, vantrel::describeError(vantrel::kErrOutOfMemory));
         }
         pending.reset();
     }

@@ -1,5 +1,4 @@
 #include "button/sharedstretches_p.h"
-
 #include "platform/drawingsurface_p.h"
 #include "platform/units_p.h"
 #include "skin/stretchskin_p.h"
@@ -23,8 +22,8 @@ size_t qHash(const StretchKey& key, size_t seed)
 // A source picture freed and another made at its address must not find the old stretch:
 // the entry keeps the source it was made from and counts only while that source lives.
 vantrel::PicturePtr SharedStretches::picture(const vantrel::PicturePtr& source,
-                                              const StretchKey& key,
-                                              const std::function<vantrel::PicturePtr()>& stretch)
+                                             const StretchKey& key,
+                                             const std::function<vantrel::PicturePtr()>& stretch)
 {
     if (const auto found = m_entries.constFind(key); found != m_entries.cend()) {
         const std::shared_ptr<const vantrel::Picture> from = found->source.lock();

@@ -1,7 +1,7 @@
-#include "button/styleface_p.h"
 #include "button/ctlbutton.h"
 #include "button/sharedstretches_p.h"
 #include "button/skincords_p.h"
+#include "button/styleface_p.h"
 #include "platform/runtimeerror.h"
 #include "platform/units_p.h"
 
@@ -24,8 +24,7 @@ StyleFace styleFace(const ThemeStyle& style, int state, QSize pixels,
                     .arg(pixels.width())
                     .arg(pixels.height())};
     const SkinSlices installed = SkinSlices::read(style.cords);
-    if (const QString fault =
-            skinFault(style.cords, installed, style.pictures, largest);
+    if (const QString fault = skinFault(style.cords, installed, style.pictures, largest);
         !fault.isEmpty())
         return {nullptr, vantrel::kErrInvalidPropertyValue, fault};
     try {

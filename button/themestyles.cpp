@@ -1,5 +1,5 @@
-#include "button/themestyles_p.h"
 #include "button/skincords_p.h"
+#include "button/themestyles_p.h"
 #include "platform/runtimeerror.h"
 #include "skin/themeloader_p.h"
 
@@ -69,8 +69,11 @@ ThemeStyle themeStyle(const QString& themeFile, int style)
     try {
         read = readThemes().theme(themeFile);
     } catch (const std::bad_alloc&) {
-        return {{}, {}, vantrel::kErrOutOfMemory,
-                QCoreApplication::translate("ctlButton", "Out of memory loading the theme file %1").arg(themeFile)};
+        return {{},
+                {},
+                vantrel::kErrOutOfMemory,
+                QCoreApplication::translate("ctlButton", "Out of memory loading the theme file %1")
+                    .arg(themeFile)};
     }
     if (!read->loaded())
         return {{}, {}, read->error, read->description};
@@ -82,7 +85,9 @@ ThemeStyle themeStyle(const QString& themeFile, int style)
         return {{},
                 {},
                 vantrel::kErrSubscriptOutOfRange,
-                QCoreApplication::translate("ctlButton", "The theme file %1 holds no style %2").arg(themeFile).arg(style)};
+                QCoreApplication::translate("ctlButton", "The theme file %1 holds no style %2")
+                    .arg(themeFile)
+                    .arg(style)};
     const auto at = [&](qsizetype i) { return pictures[std::size_t(i)]; };
     return {{at(first), at(first + 1), at(first + 2)},
             styleSkinCords(read->theme, std::size_t(first)),

@@ -1,5 +1,5 @@
-#include "platform/pointerwhereabouts_p.h"
 #include "platform/applicationthread_p.h"
+#include "platform/pointerwhereabouts_p.h"
 
 #include <QApplication>
 #include <QCursor>

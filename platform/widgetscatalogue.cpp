@@ -1,7 +1,6 @@
-#include "platform/widgetscatalogue_p.h"
 #include "platform/applicationthread_p.h"
-
 #include "platform/cataloguelanguage_p.h"
+#include "platform/widgetscatalogue_p.h"
 
 // The catalogues are compiled into the library, so that an installed library and one in
 // the build tree find them alike.

@@ -1,4 +1,5 @@
 #include "skinface.h"
+
 #include "button/styleface_p.h"
 #include "facetextures.h"
 #include "platform/colour.h"

@@ -89,10 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
                     vantrel::kErrFileNotFound},
         RefusedFace{"state 0", threeFills(), 0, {80, 24}, vantrel::kErrInvalidPropertyValue},
         RefusedFace{"state 4", threeFills(), 4, {80, 24}, vantrel::kErrInvalidPropertyValue},
-        RefusedFace{"corners larger than the pictures", cornersLargerThanThePictures(), 1,
-                    {80, 24}, vantrel::kErrInvalidPropertyValue},
-        RefusedFace{"larger than the largest face", threeFills(), 1, {100000, 24},
-                    vantrel::kErrOverflow}),
+        RefusedFace{"corners larger than the pictures",
+                    cornersLargerThanThePictures(),
+                    1,
+                    {80, 24},
+                    vantrel::kErrInvalidPropertyValue},
+        RefusedFace{
+            "larger than the largest face", threeFills(), 1, {100000, 24}, vantrel::kErrOverflow}),
     [](const auto& p) { return caseName(p.param.what); });
 
 } // namespace

@@ -1,7 +1,7 @@
 // The QML tests' host: a widget application, as the tests compare with the button widget's
 // faces, whose scenes are drawn by Qt Quick's software renderer so that every run paints
 // the same pixels without a graphics card.
-#include "buttonfaces.h"
+#include "widgetfaces.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -15,11 +15,11 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral(VANTREL_QML_FOLDER));
-        engine->rootContext()->setContextProperty(QStringLiteral("buttonFaces"), &m_faces);
+        engine->rootContext()->setContextProperty(QStringLiteral("widgetFaces"), &m_faces);
     }
 
 private:
-    ButtonFaces m_faces;
+    WidgetFaces m_faces;
 };
 
 int main(int argc, char** argv)

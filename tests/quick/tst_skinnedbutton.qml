@@ -12,8 +12,8 @@ TestCase {
     visible: true
     when: windowShown
 
-    readonly property string glass: buttonFaces.themesFolder + "/Glass.xbn"
-    readonly property string classic: buttonFaces.themesFolder + "/Classic.xbn"
+    readonly property string glass: widgetFaces.themesFolder + "/Glass.xbn"
+    readonly property string classic: widgetFaces.themesFolder + "/Classic.xbn"
 
     Component {
         id: buttonComponent
@@ -103,16 +103,16 @@ TestCase {
     }
 
     function test_faceIsTheWidgetsFace(data) {
-        const file = buttonFaces.themesFolder + "/" + data.file
+        const file = widgetFaces.themesFolder + "/" + data.file
         const face = createTemporaryObject(faceComponent, testCase,
             {themeFile: file, themeStyle: data.style, faceState: data.state,
              width: data.w, height: data.h})
         verify(face.ready)
         waitForRendering(face)
         const shot = grabImage(face)
-        const saved = buttonFaces.scratchFile(data.tag + ".png")
+        const saved = widgetFaces.scratchFile(data.tag + ".png")
         shot.save(saved)
-        compare(buttonFaces.pixelsUnlikeWidget(saved, file, data.style, data.state), 0)
+        compare(widgetFaces.pixelsUnlikeButton(saved, file, data.style, data.state), 0)
     }
 
     function test_faceFollowsTheButtonsState() {
@@ -136,7 +136,7 @@ TestCase {
 
     function test_aFileOrStyleThatCannotBeUsedRaisesAnError(data) {
         const file = data.file.startsWith("/") ? data.file
-                                               : buttonFaces.themesFolder + "/" + data.file
+                                               : widgetFaces.themesFolder + "/" + data.file
         const button = createTemporaryObject(buttonComponent, testCase)
         const errors = spyOn(button, "errorRaised")
         ignoreWarning(/Error \d+:/)

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// What the QML tests compare with: the skinned button widget's faces, and the theme files
-// the build packs.
-class ButtonFaces : public QObject {
+// What the QML tests compare with: the faces of the skinned button and marquee widgets, and
+// the theme files the build packs.
+class WidgetFaces : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString themesFolder READ themesFolder CONSTANT)
 public:
@@ -19,8 +19,12 @@ public:
     // How many pixels of the saved image differ from the face of a skinned button widget of
     // the image's size in the style and state (0 normal, 1 hover, 2 pressed), with only its
     // state picture shown; -1 when the image cannot be read.
-    Q_INVOKABLE int pixelsUnlikeWidget(const QString& imageFile, const QString& themeFile,
+    Q_INVOKABLE int pixelsUnlikeButton(const QString& imageFile, const QString& themeFile,
                                        int style, int state) const;
+    // How many pixels of the saved image differ from a marquee widget of the image's width
+    // showing the text still in the colour; -1 when the image cannot be read.
+    Q_INVOKABLE int pixelsUnlikeMarquee(const QString& imageFile, const QString& text,
+                                        const QColor& colour) const;
 
 private:
     QTemporaryDir m_scratch;
