@@ -10,7 +10,8 @@ class QSGTexture;
 
 // The textures of the stretched faces one window shows. Faces of one style at one size are
 // one picture (the library shares the stretch), so every face that shows it draws the same
-// texture; a texture lives while a face's node holds it. Used on the render thread only.
+// texture; a texture lives while a face's node holds it. Found for a window on the thread
+// the window lives in; its textures are made and handed out on the render thread.
 namespace quick {
 
 class FaceTextures : public QObject {

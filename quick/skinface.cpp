@@ -85,6 +85,13 @@ void SkinFace::geometryChange(const QRectF& newGeometry, const QRectF& oldGeomet
         forgetFaces();
 }
 
+void SkinFace::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange)
+        m_textures = data.window ? &FaceTextures::of(*data.window) : nullptr;
+}
+
 // No theme file is no failure: the face stays empty until one is set.
 void SkinFace::loadStyle()
 {
@@ -130,14 +137,14 @@ void SkinFace::updatePolish()
 QSGNode* SkinFace::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     auto* node = static_cast<FaceNode*>(old);
-    if (!m_shown || m_shown->image().isNull()) {
+    if (!m_shown || m_shown->image().isNull() || !m_textures) {
         delete node;
         return nullptr;
     }
     if (!node)
         node = new FaceNode;
     if (node->face != m_shown) {
-        node->held = FaceTextures::of(*window()).texture(m_shown);
+        node->held = m_textures->texture(m_shown);
         node->setTexture(node->held.get());
         node->face = m_shown;
     }

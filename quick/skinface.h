@@ -12,6 +12,8 @@
 // it, drawn from a texture that every face of that style and size in the window shares.
 namespace quick {
 
+class FaceTextures;
+
 class SkinFace : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -52,6 +54,7 @@ Q_SIGNALS:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
@@ -69,6 +72,8 @@ private:
     // draws at once.
     std::array<vantrel::PicturePtr, 3> m_faces;
     vantrel::PicturePtr m_shown;
+    // The textures of the window the face is in, found on the item's own thread.
+    FaceTextures* m_textures = nullptr;
 };
 
 } // namespace quick
