@@ -55,8 +55,10 @@ T.Button {
                 visible: status === Image.Ready && control.display !== T.AbstractButton.TextOnly
             }
             Text {
+                objectName: "caption"
                 anchors.verticalCenter: parent.verticalCenter
-                text: control.text
+                // "&" marks the mnemonic and is not shown; "&&" shows one ampersand.
+                text: control.text.replace(/&(.)/g, "$1")
                 font: control.font
                 color: control.enabled ? control.foreColor : control.disabledForeColor
                 visible: text.length > 0 && control.display !== T.AbstractButton.IconOnly

@@ -203,11 +203,17 @@ QSGNode* LedMarquee::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         cell->setRect(x, 0, marquee::kCellWidth, marquee::kCellHeight);
         root->appendChildNode(cell);
     }
+    // A cell whose glyph changed is marked dirty itself: not every renderer repaints for a
+    // new source rectangle alone.
     QSGNode* node = root->firstChild()->nextSibling();
     for (int i = 0; i < cells; ++i, node = node->nextSibling()) {
-        const int glyph = marquee::GlyphIndex(m_shown[i]);
-        static_cast<QSGImageNode*>(node)->setSourceRect(glyph * marquee::kCellWidth, 0,
-                                                        marquee::kCellWidth, marquee::kCellHeight);
+        auto* cell = static_cast<QSGImageNode*>(node);
+        const QRectF glyph(marquee::GlyphIndex(m_shown[i]) * marquee::kCellWidth, 0,
+                           marquee::kCellWidth, marquee::kCellHeight);
+        if (cell->sourceRect() != glyph) {
+            cell->setSourceRect(glyph);
+            cell->markDirty(QSGNode::DirtyMaterial);
+        }
     }
     return root;
 }

@@ -3,7 +3,8 @@
 # builds the example application and a program that uses the controls as Qt widgets with
 # CMake, and a small program with pkg-config, against that prefix alone, and runs them
 # offscreen. The example's Quit button wears the first style of the build's Glass theme.
-# With VANTREL_QUICK set, a Qt Quick program also finds the QML module and shows a button.
+# With VANTREL_QUICK set, a Qt Quick program also finds the QML module and shows a button,
+# and examples/quick is built and drawn.
 #
 #   buildexample.sh BUILD-DIR EXAMPLE-DIR
 set -euo pipefail
@@ -51,6 +52,13 @@ if [ -n "${VANTREL_QUICK:-}" ]; then
   cmake --build "$work/quickimport-build" -j 2 >/dev/null
   QT_QPA_PLATFORM=offscreen "$work/quickimport-build/quickimport" "$theme"
   echo "Vantrel.Controls: found by the Quick component and imported from the installation"
+  cp -r "$(dirname "$example")/quick" "$work/quickexample"
+  cmake -S "$work/quickexample" -B "$work/quickexample-build" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$work/quickexample-build" -j 2 >/dev/null
+  QT_QPA_PLATFORM=offscreen "$work/quickexample-build/quickcontrols" "$(dirname "$theme")" \
+    --screenshot "$work/quickexample.png"
+  echo "examples/quick: built against the installation and drawn"
 fi
 
 cat > "$work/marquee.cpp" <<'PROGRAM'

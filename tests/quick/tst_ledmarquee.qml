@@ -35,6 +35,20 @@ TestCase {
         compare(m.frames.slice(0, 6), ["   A", "  AB", " AB ", "AB  ", "B   ", "    "])
     }
 
+    // What scrolled in since the marquee was first drawn shows as the same text standing
+    // still would.
+    function test_showsTheScrolledFrame() {
+        const scrolling = marquee()
+        waitForRendering(scrolling)
+        scrolling.running = true
+        tryVerify(() => scrolling.frames.length >= 2)
+        scrolling.running = false
+        const still = marquee({y: 40, text: scrolling.shownText})
+        compare(still.shownText, scrolling.shownText)
+        waitForRendering(still)
+        verify(grabImage(scrolling).equals(grabImage(still)))
+    }
+
     function test_stopsWhenNotRunning() {
         const m = marquee({running: true})
         tryVerify(() => m.frames.length >= 2)

@@ -79,6 +79,19 @@ TestCase {
         compare(clicked.count, 1)
     }
 
+    function test_captionLeavesOutTheMnemonicMark_data() {
+        return [
+            {tag: "mnemonic", text: "&Save", shown: "Save"},
+            {tag: "ampersand", text: "Fish && Chips", shown: "Fish & Chips"},
+            {tag: "plain", text: "Plain", shown: "Plain"},
+        ]
+    }
+
+    function test_captionLeavesOutTheMnemonicMark(data) {
+        const button = createTemporaryObject(buttonComponent, testCase, {text: data.text})
+        compare(findChild(button, "caption").text, data.shown)
+    }
+
     function test_checkableButtonsInAGroupAreExclusive() {
         const form = createTemporaryObject(groupComponent, testCase)
         mouseClick(form.first)
