@@ -5,8 +5,10 @@
 #include "marquee/ledpalette_p.h"
 #include "marquee/scrollline_p.h"
 #include "platform/colour.h"
+#include "platform/runtimeerror.h"
 #include "platform/units_p.h"
 
+#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
@@ -14,6 +16,8 @@
 
 namespace quick {
 namespace {
+
+Q_LOGGING_CATEGORY(lcLedMarquee, "vantrel.quick.ledmarquee")
 
 // The palette texture, owned by the marquee's root node; each cell's node draws a part of it.
 class MarqueeNode : public QSGNode {
@@ -47,10 +51,14 @@ void LedMarquee::setText(const QString& text)
     showLine();
 }
 
-// An invalid colour is no colour a dot can show: it is refused.
 void LedMarquee::setColor(const QColor& colour)
 {
-    if (!colour.isValid() || colour == m_color)
+    if (!colour.isValid()) {
+        raiseError(vantrel::kErrInvalidPropertyValue,
+                   QStringLiteral("An invalid colour is no colour a dot can show"));
+        return;
+    }
+    if (colour == m_color)
         return;
     m_color = colour;
     m_paletteChanged = true;
@@ -60,7 +68,12 @@ void LedMarquee::setColor(const QColor& colour)
 
 void LedMarquee::setCells(int cells)
 {
-    cells = std::clamp(cells, 0, int(marquee::kMaxCells));
+    if (cells < 0 || cells > marquee::kMaxCells) {
+        raiseError(
+            vantrel::kErrInvalidPropertyValue,
+            QStringLiteral("%1 cells: a marquee has 0 to %2").arg(cells).arg(marquee::kMaxCells));
+        return;
+    }
     if (cells == m_cells)
         return;
     m_cells = cells;
@@ -150,6 +163,12 @@ void LedMarquee::updateTimer()
         m_timer.start();
     else
         m_timer.stop();
+}
+
+void LedMarquee::raiseError(int number, const QString& description)
+{
+    qCWarning(lcLedMarquee, "Error %d: %s", number, qUtf8Printable(description));
+    Q_EMIT errorRaised(number, description);
 }
 
 void LedMarquee::step()

@@ -33,7 +33,8 @@ public:
     // The lit dots' colour; the unlit ones are a darker shade of it.
     QColor color() const { return m_color; }
     void setColor(const QColor& colour);
-    // The cells asked for, which make the implicit width; 0 sizes the marquee by its width.
+    // The cells asked for (0 to 136), which make the implicit width; 0 sizes the marquee by
+    // its width.
     int cells() const { return m_cells; }
     void setCells(int cells);
     // The whole cells that the marquee's width holds.
@@ -61,6 +62,9 @@ Q_SIGNALS:
     void pauseOnHoverChanged();
     void pauseOnFocusChanged();
     void shownTextChanged();
+    // A value the marquee refuses (an invalid colour, a cell count out of range) leaves it
+    // unchanged and is reported here with its error number.
+    void errorRaised(int number, const QString& description);
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -74,6 +78,7 @@ private:
     void step();
     void showLine();
     void updateTimer();
+    void raiseError(int number, const QString& description);
 
     QString m_text;
     QColor m_color{255, 0, 0};

@@ -97,6 +97,30 @@ TestCase {
     }
 
     Component {
+        id: spyComponent
+        SignalSpy { signalName: "errorRaised" }
+    }
+
+    function test_refusesWhatItCannotShow_data() {
+        return [
+            {tag: "invalid colour", property: "color", value: "not a colour"},
+            {tag: "negative cells", property: "cells", value: -1},
+            {tag: "too many cells", property: "cells", value: 137},
+        ]
+    }
+
+    function test_refusesWhatItCannotShow(data) {
+        const m = marquee()
+        const errors = createTemporaryObject(spyComponent, testCase, {target: m})
+        const before = m[data.property]
+        ignoreWarning(/Error \d+:/)
+        m[data.property] = data.value
+        compare(errors.count, 1)
+        compare(errors.signalArguments[0][0], 380)
+        compare(m[data.property], before)
+    }
+
+    Component {
         id: layoutComponent
         ColumnLayout {
             property alias marquee: marquee
