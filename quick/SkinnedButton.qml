@@ -48,6 +48,7 @@ T.Button {
             spacing: control.spacing
 
             Image {
+                objectName: "picture"
                 anchors.verticalCenter: parent.verticalCenter
                 source: control.icon.source
                 sourceSize.width: control.icon.width
@@ -55,14 +56,32 @@ T.Button {
                 visible: status === Image.Ready && control.display !== T.AbstractButton.TextOnly
             }
             Text {
+                id: caption
                 objectName: "caption"
                 anchors.verticalCenter: parent.verticalCenter
-                // "&" marks the mnemonic and is not shown; "&&" shows one ampersand.
-                text: control.text.replace(/&(.)/g, "$1")
+                text: Caption.shown(control.text)
                 font: control.font
                 color: control.enabled ? control.foreColor : control.disabledForeColor
                 visible: text.length > 0 && control.display !== T.AbstractButton.IconOnly
                 elide: Text.ElideLeft
+
+                FontMetrics {
+                    id: metrics
+                    font: caption.font
+                }
+                // The mnemonic's underline: Alt and the character click the button.
+                Repeater {
+                    model: Caption.mnemonics(control.text)
+                    Rectangle {
+                        required property int modelData
+                        objectName: "mnemonicUnderline"
+                        x: metrics.advanceWidth(caption.text.slice(0, modelData))
+                        y: caption.baselineOffset + metrics.underlinePosition
+                        width: metrics.advanceWidth(caption.text.charAt(modelData))
+                        height: Math.max(1, metrics.lineWidth)
+                        color: caption.color
+                    }
+                }
             }
         }
     }

@@ -92,6 +92,96 @@ TestCase {
         compare(findChild(button, "caption").text, data.shown)
     }
 
+    function test_altAndTheMnemonicClick_data() {
+        return [
+            {tag: "first letter", text: "&Save", key: Qt.Key_S, clicks: 1},
+            {tag: "inner letter", text: "Sa&ve", key: Qt.Key_V, clicks: 1},
+            {tag: "unmarked letter", text: "&Save", key: Qt.Key_A, clicks: 0},
+            {tag: "doubled ampersand", text: "Fish && Chips", key: Qt.Key_C, clicks: 0},
+        ]
+    }
+
+    function test_altAndTheMnemonicClick(data) {
+        const button = createTemporaryObject(buttonComponent, testCase, {text: data.text})
+        const clicked = spyOn(button, "clicked")
+        waitForRendering(button)
+        keyClick(data.key, Qt.AltModifier)
+        compare(clicked.count, data.clicks)
+    }
+
+    // The caption's pixels where the mnemonic's underline shows: those that differ between
+    // the caption with and without its mark, which must lie under the marked letter.
+    function test_mnemonicIsUnderlinedUnderItsLetter_data() {
+        return [
+            {tag: "first letter", text: "&Save", unmarked: "Save", before: "", letter: "S"},
+            {tag: "inner letter", text: "Sa&ve", unmarked: "Save", before: "Sa", letter: "v"},
+            {tag: "after an ampersand", text: "A && &B", unmarked: "A && B", before: "A & ",
+             letter: "B"},
+        ]
+    }
+
+    function test_mnemonicIsUnderlinedUnderItsLetter(data) {
+        const marked = createTemporaryObject(buttonComponent, testCase,
+                                             {text: data.text, width: 120, height: 30})
+        const plain = createTemporaryObject(buttonComponent, testCase,
+                                            {text: data.unmarked, width: 120,
+                                             height: 30, y: 40})
+        waitForRendering(marked)
+        waitForRendering(plain)
+        const markedShot = grabImage(marked)
+        const plainShot = grabImage(plain)
+        const caption = findChild(marked, "caption")
+        const metrics = Qt.createQmlObject("import QtQuick; FontMetrics {}", testCase)
+        metrics.font = caption.font
+        const origin = caption.mapToItem(marked, 0, 0)
+        const left = origin.x + metrics.advanceWidth(data.before)
+        const right = left + metrics.advanceWidth(data.letter)
+        const baseline = origin.y + caption.baselineOffset
+        let differing = 0
+        for (let y = 0; y < marked.height; ++y)
+            for (let x = 0; x < marked.width; ++x)
+                if (!Qt.colorEqual(markedShot.pixel(x, y), plainShot.pixel(x, y))) {
+                    ++differing
+                    verify(x >= Math.floor(left) - 1 && x <= Math.ceil(right) + 1,
+                           "underline at x " + x + " outside " + left + " to " + right)
+                    verify(y >= Math.floor(baseline) - 1,
+                           "underline at y " + y + " above the baseline " + baseline)
+                }
+        verify(differing > 0, "no underline")
+        metrics.destroy()
+    }
+
+    Component {
+        id: swatchComponent
+        Rectangle { width: 16; height: 16; color: "red" }
+    }
+
+    function test_pictureBesideTheCaption_data() {
+        return [
+            {tag: "text beside icon", display: AbstractButton.TextBesideIcon, picture: true,
+             caption: true},
+            {tag: "icon only", display: AbstractButton.IconOnly, picture: true, caption: false},
+            {tag: "text only", display: AbstractButton.TextOnly, picture: false, caption: true},
+        ]
+    }
+
+    function test_pictureBesideTheCaption(data) {
+        const swatch = createTemporaryObject(swatchComponent, testCase)
+        waitForRendering(swatch)
+        const file = widgetFaces.scratchFile("swatch.png")
+        grabImage(swatch).save(file)
+        const button = createTemporaryObject(buttonComponent, testCase,
+            {text: "Save", display: data.display, "icon.source": "file://" + file})
+        const picture = findChild(button, "picture")
+        const caption = findChild(button, "caption")
+        tryCompare(picture, "status", Image.Ready)
+        compare(picture.visible, data.picture)
+        compare(caption.visible, data.caption)
+        if (data.picture && data.caption)
+            verify(picture.mapToItem(button, picture.width, 0).x
+                   <= caption.mapToItem(button, 0, 0).x)
+    }
+
     function test_checkableButtonsInAGroupAreExclusive() {
         const form = createTemporaryObject(groupComponent, testCase)
         mouseClick(form.first)
