@@ -16,7 +16,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 
-for component in libraries development; do
+components=(libraries development)
+[ -n "${VANTREL_QUICK:-}" ] && components+=(quicklibrary quick)
+for component in "${components[@]}"; do
   cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null
 done
 # Text files only: the library's debugging information names its sources, as it should.
@@ -47,6 +49,23 @@ QT_QPA_PLATFORM=offscreen "$work/conventions-build/qtconventions"
 
 if [ -n "${VANTREL_QUICK:-}" ]; then
   cp -r "$(dirname "$conventions")/quickimport" "$work/quickimport"
+  # The development files without the module, as when its Debian package is not installed:
+  # the Quick component is not found, instead of the configuration failing on the missing
+  # library.
+  bare=$work/bare
+  for component in libraries development; do
+    cmake --install "$build" --prefix "$bare" --component "$component" >/dev/null
+  done
+  if bare_output=$(cmake -S "$work/quickimport" -B "$work/quickimport-bare" \
+                     -DCMAKE_PREFIX_PATH="$bare" 2>&1); then
+    echo "the Quick component was found without the QML module installed" >&2
+    exit 1
+  fi
+  if ! grep -q 'NOT FOUND' <<<"$bare_output" || grep -q 'does not exist' <<<"$bare_output"; then
+    echo "without the QML module the Quick component did not read as not found:" >&2
+    echo "$bare_output" >&2
+    exit 1
+  fi
   cmake -S "$work/quickimport" -B "$work/quickimport-build" -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$work/quickimport-build" -j 2 >/dev/null
