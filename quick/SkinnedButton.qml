@@ -74,7 +74,6 @@ T.Button {
                     model: Caption.mnemonics(control.text)
                     Rectangle {
                         required property int modelData
-                        objectName: "mnemonicUnderline"
                         x: metrics.advanceWidth(caption.text.slice(0, modelData))
                         y: caption.baselineOffset + metrics.underlinePosition
                         width: metrics.advanceWidth(caption.text.charAt(modelData))
