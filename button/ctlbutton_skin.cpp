@@ -4,11 +4,9 @@
 #include "button/ctlbutton_p.h"
 #include "button/sharedstretches_p.h"
 #include "button/skincords_p.h"
-#include "platform/drawingsurface_p.h"
 #include "platform/runtimeerror.h"
 #include "platform/units_p.h"
 #include "skin/busyguard_p.h"
-#include "skin/stretchskin_p.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -29,8 +27,7 @@ QSize ctlButton::maximumFaceSize()
     return (desktop * 2).expandedTo({kSmallestLargestFaceSide, kSmallestLargestFaceSide});
 }
 
-void ctlButton::SetSkin(const vantrel::PicturePtr& stdState1,
-                        const vantrel::PicturePtr& stdState2,
+void ctlButton::SetSkin(const vantrel::PicturePtr& stdState1, const vantrel::PicturePtr& stdState2,
                         const vantrel::PicturePtr& stdState3, const QString& Cords,
                         std::int16_t File, std::int16_t Selection, bool InControlCall)
 {
@@ -158,22 +155,10 @@ void ctlButtonPrivate::commitRebuild(const Rebuild& rebuilt)
         pendingStretches[0].reset();
 }
 
-// Buttons of one style at one size share the stretched picture (button::SharedStretches).
+// Buttons of one style at one size share the stretched picture (button::sharedStretch).
 vantrel::PicturePtr ctlButtonPrivate::stretched(const PendingStretch& stretch)
 {
-    const button::SkinSlice& slice = stretch.slice;
-    const button::StretchKey key{stretch.source.get(), slice.width,        slice.height,
-                                 slice.cornerWidth,    slice.cornerHeight, stretch.background};
-    return button::SharedStretches::instance().picture(stretch.source, key, [&] {
-        button::SkinSlice sizes = slice;
-        platform::DrawingSurface work;
-        work.setBackColour(stretch.background);
-        work.setSize(
-            {platform::pixelsFromTwips(sizes.width), platform::pixelsFromTwips(sizes.height)});
-        basGeneral::StretchSkin(stretch.source, work.image(), sizes.cornerWidth, sizes.cornerHeight,
-                                sizes.width, sizes.height, true, vantrel::kButtonFace);
-        return work.snapshot();
-    });
+    return button::sharedStretch(stretch.source, stretch.slice, stretch.background);
 }
 
 vantrel::PicturePtr& ctlButtonPrivate::statePictureSlot(int state)
@@ -199,8 +184,7 @@ const vantrel::PicturePtr& ctlButtonPrivate::statePicture(int state)
         } catch (const vantrel::RuntimeError& error) {
             raiseError(error.number(), error.description());
         } catch (const std::bad_alloc&) {
-            raiseError(vantrel::kErrOutOfMemory,
-                       vantrel::describeError(vantrel::kErrOutOfMemory));
+            raiseError(vantrel::kErrOutOfMemory, vantrel::describeError(vantrel::kErrOutOfMemory));
         }
         pending.reset();
     }

@@ -54,11 +54,12 @@ namespace button {
 
 // The caption as the face shows and measures it: an "&" marks the mnemonic and is left
 // out, "&&" is one ampersand.
-QString withoutMnemonic(const QString& caption);
+VANTRELWIDGETS_PRIVATE_EXPORT QString withoutMnemonic(const QString& caption);
 
 // Where the face underlines the mnemonic, as Qt underlines every character that follows a
 // single "&": positions in the shown caption (withoutMnemonic, or "..." and its end), none
 // for the characters shortening left out.
-QList<qsizetype> shownMnemonics(const QString& caption, const QString& shown);
+VANTRELWIDGETS_PRIVATE_EXPORT QList<qsizetype> shownMnemonics(const QString& caption,
+                                                             const QString& shown);
 
 } // namespace button

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "button/skincords_p.h"
 #include "platform/colour.h"
 #include "platform/picture.h"
 
@@ -32,7 +33,7 @@ public:
     // The picture a button holds for the key, or the one stretch makes, which is then
     // kept for the next button that asks while any button holds it.
     vantrel::PicturePtr picture(const vantrel::PicturePtr& source, const StretchKey& key,
-                                 const std::function<vantrel::PicturePtr()>& stretch);
+                                const std::function<vantrel::PicturePtr()>& stretch);
 
     static SharedStretches& instance();
 
@@ -45,5 +46,12 @@ private:
 
     QHash<StretchKey, Entry> m_entries;
 };
+
+// The source stretched by nine regions to the slice's size and corners on the background
+// colour, shared with every button (or other face) that holds the same stretch. Raises the
+// stretch's errors.
+VANTRELWIDGETS_PRIVATE_EXPORT vantrel::PicturePtr sharedStretch(const vantrel::PicturePtr& source,
+                                                                const SkinSlice& slice,
+                                                                vantrel::ColourValue background);
 
 } // namespace button

@@ -21,6 +21,8 @@ set(VANTREL_WIDGETS_INCLUDE_DIR ${CMAKE_BINARY_DIR}/include)
 set(VANTREL_WIDGETS_HEADER_DIR ${VANTREL_WIDGETS_INCLUDE_DIR}/VantrelWidgets)
 set(VANTREL_WIDGETS_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR})
 set(VANTREL_WIDGETS_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VantrelWidgets)
+set(VANTREL_INSTALL_QMLDIR ${CMAKE_INSTALL_LIBDIR}/qt6/qml CACHE STRING
+    "Where an installation puts the QML module Vantrel.Controls (quick/)")
 
 add_library(vantrel_widgets_objects OBJECT)
 set_target_properties(vantrel_widgets_objects PROPERTIES
@@ -153,7 +155,8 @@ function(vantrel_finish_widgets_library)
   set(package_dir ${CMAKE_BINARY_DIR}/cmake/VantrelWidgets)
   configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VantrelWidgetsConfig.cmake.in
     ${package_dir}/VantrelWidgetsConfig.cmake
-    INSTALL_DESTINATION ${VANTREL_WIDGETS_CMAKE_DIR})
+    INSTALL_DESTINATION ${VANTREL_WIDGETS_CMAKE_DIR}
+    PATH_VARS VANTREL_INSTALL_QMLDIR)
   write_basic_package_version_file(${package_dir}/VantrelWidgetsConfigVersion.cmake
     VERSION ${VANTREL_WIDGETS_VERSION} COMPATIBILITY SameMajorVersion)
   install(FILES ${package_dir}/VantrelWidgetsConfig.cmake

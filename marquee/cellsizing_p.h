@@ -1,5 +1,6 @@
 #pragma once
 
+#include <VantrelWidgets/vantrelwidgets_export.h>
 #include <cstdint>
 
 // The marquee's sizing rule: its width is a whole number of 16-pixel cells and its
@@ -14,6 +15,6 @@ inline constexpr std::int16_t kMaxCells = 136;
 // The whole cells in a width of twips: the quotient taken to 4 decimal places, then
 // its fraction cut off. A negative width has none; a width beyond the most cells
 // keeps kMaxCells.
-std::int16_t cellsForWidth(int widthTwips);
+VANTRELWIDGETS_PRIVATE_EXPORT std::int16_t cellsForWidth(int widthTwips);
 
 } // namespace marquee

@@ -1,3 +1,4 @@
+#include "platform/applicationthread_p.h"
 #include "platform/pointerwhereabouts_p.h"
 
 #include <QApplication>
@@ -104,7 +105,7 @@ QWidget* widgetUnderPointer()
 static void watchThePointerFromTheStart()
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        PointerWhereabouts::ofApplication();
+        runOnApplicationThread([] { PointerWhereabouts::ofApplication(); });
 }
 Q_COREAPP_STARTUP_FUNCTION(watchThePointerFromTheStart)
 

@@ -1,6 +1,6 @@
-#include "platform/widgetscatalogue_p.h"
-
+#include "platform/applicationthread_p.h"
 #include "platform/cataloguelanguage_p.h"
+#include "platform/widgetscatalogue_p.h"
 
 // The catalogues are compiled into the library, so that an installed library and one in
 // the build tree find them alike.
@@ -27,7 +27,8 @@ namespace {
 // from the application: the catalogue is installed as the application object is created.
 void installCatalogueAtStart()
 {
-    platform::installWidgetsCatalogue(QLocale::system().uiLanguages());
+    platform::runOnApplicationThread(
+        [] { platform::installWidgetsCatalogue(QLocale::system().uiLanguages()); });
 }
 
 } // namespace

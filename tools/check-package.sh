@@ -3,8 +3,9 @@
 # root) installs the finder with apt, asks it for a model from the terminal with no
 # display, and starts it from its desktop entry's Exec line on a virtual X display,
 # saving a screenshot. Then it installs the development package and the Designer plugin
-# as a Qt developer does, and builds and runs the example program against them; last the
-# Python packages, and the Python example on each binding.
+# as a Qt developer does, and builds and runs the example program against them; then the
+# Python packages, and the Python example on each binding; last the QML module's package,
+# building and drawing the Qt Quick example against it.
 #
 #   tools/check-package.sh [PACKAGE-FOLDER] [OUTPUT-FOLDER] [DISPLAY-NUMBER]
 #
@@ -129,4 +130,27 @@ for python_package in "$packages"/python3-*.deb; do
   fi
   rm -f "$script"
 done
+# As a Qt Quick developer: the QML module's package, then the Qt Quick example against it.
+quick=("$packages"/qml6-module-vantrel-controls_*.deb)
+quick_library=("$packages"/libvantrelquick2_*.deb)
+if [ ${#quick[@]} -eq 0 ] || [ ${#quick_library[@]} -eq 0 ]; then
+  echo "no package of the QML module in $packages" >&2; status=1
+else
+  # The example's own window also imports Qt Quick's layouts.
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$(realpath "${quick_library[0]}")" \
+    "$(realpath "${quick[0]}")" qml6-module-qtquick-layouts qml6-module-qtquick-window \
+    >/dev/null
+  example=$(mktemp -d)
+  cp -r examples/quick "$example/source"
+  if cmake -S "$example/source" -B "$example/build" >/dev/null &&
+     cmake --build "$example/build" >/dev/null &&
+     QT_QPA_PLATFORM=offscreen "$example/build/quickcontrols" /usr/share/vantrel/themes \
+       --screenshot "$example/quick.png"; then
+    echo "the Qt Quick example builds against the installed packages and draws"
+  else
+    echo "the Qt Quick example does not build or draw against the installed packages" >&2
+    status=1
+  fi
+  rm -rf "$example"
+fi
 exit $status

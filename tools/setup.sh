@@ -58,6 +58,12 @@ fi
                                     libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei)
 # The tests queue input in Qt's window system queue, whose header comes with Qt's private headers.
 [ "$mode" = test ] && packages+=(qt6-base-private-dev designer-qt6)
+# The QML module and its Qt Quick tests.
+packages+=(qt6-declarative-dev qt6-declarative-dev-tools)
+[ "$mode" = test ] && packages+=(qml6-module-qtquick qml6-module-qtquick-controls
+                                 qml6-module-qtquick-templates qml6-module-qtquick-layouts
+                                 qml6-module-qtquick-window qml6-module-qtqml-workerscript
+                                 qml6-module-qttest)
 # Qt's own button autotests, which referee ctlButton, come from Debian's qt6-base source
 # (apt-get source, which dpkg-source unpacks).
 [ "$mode" = test ] && packages+=(dpkg-dev xz-utils)

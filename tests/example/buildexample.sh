@@ -3,6 +3,8 @@
 # builds the example application and a program that uses the controls as Qt widgets with
 # CMake, and a small program with pkg-config, against that prefix alone, and runs them
 # offscreen. The example's Quit button wears the first style of the build's Glass theme.
+# With VANTREL_QUICK set, a Qt Quick program also finds the QML module and shows a button,
+# and examples/quick is built and drawn.
 #
 #   buildexample.sh BUILD-DIR EXAMPLE-DIR
 set -euo pipefail
@@ -14,7 +16,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 
-for component in libraries development; do
+components=(libraries development)
+[ -n "${VANTREL_QUICK:-}" ] && components+=(quicklibrary quick)
+for component in "${components[@]}"; do
   cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null
 done
 # Text files only: the library's debugging information names its sources, as it should.
@@ -42,6 +46,39 @@ cmake -S "$work/conventions" -B "$work/conventions-build" -DCMAKE_PREFIX_PATH="$
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$work/conventions-build" -j 2 >/dev/null
 QT_QPA_PLATFORM=offscreen "$work/conventions-build/qtconventions"
+
+if [ -n "${VANTREL_QUICK:-}" ]; then
+  cp -r "$(dirname "$conventions")/quickimport" "$work/quickimport"
+  # The development files without the module, as when its Debian package is not installed:
+  # the Quick component is not found, instead of the configuration failing on the missing
+  # library.
+  bare=$work/bare
+  for component in libraries development; do
+    cmake --install "$build" --prefix "$bare" --component "$component" >/dev/null
+  done
+  if bare_output=$(cmake -S "$work/quickimport" -B "$work/quickimport-bare" \
+                     -DCMAKE_PREFIX_PATH="$bare" 2>&1); then
+    echo "the Quick component was found without the QML module installed" >&2
+    exit 1
+  fi
+  if ! grep -q 'NOT FOUND' <<<"$bare_output" || grep -q 'does not exist' <<<"$bare_output"; then
+    echo "without the QML module the Quick component did not read as not found:" >&2
+    echo "$bare_output" >&2
+    exit 1
+  fi
+  cmake -S "$work/quickimport" -B "$work/quickimport-build" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$work/quickimport-build" -j 2 >/dev/null
+  QT_QPA_PLATFORM=offscreen "$work/quickimport-build/quickimport" "$theme"
+  echo "Vantrel.Controls: found by the Quick component and imported from the installation"
+  cp -r "$(dirname "$example")/quick" "$work/quickexample"
+  cmake -S "$work/quickexample" -B "$work/quickexample-build" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$work/quickexample-build" -j 2 >/dev/null
+  QT_QPA_PLATFORM=offscreen "$work/quickexample-build/quickcontrols" "$(dirname "$theme")" \
+    --screenshot "$work/quickexample.png"
+  echo "examples/quick: built against the installation and drawn"
+fi
 
 cat > "$work/marquee.cpp" <<'PROGRAM'
 #include <VantrelWidgets/display.h>
