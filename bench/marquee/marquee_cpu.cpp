@@ -1,25 +1,15 @@
 // Runs a shown 26-cell display scrolling every 150 ms for a number of seconds (10 by
 // default) and prints the process's CPU time over that span as a share of one core.
 #include "marquee/display.h"
+#include "processusage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) {
-        return double(t.tv_sec) + double(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // Counts the frames that reach the screen.
 class PaintCounter : public QObject {
@@ -58,13 +48,13 @@ int main(int argc, char** argv)
     QTimer::singleShot(500, [&] {
         display.setScroll(true);
         counter.paints = 0;
-        cpuAtStart = cpuSeconds();
+        cpuAtStart = benchsupport::cpuSeconds();
         wall.start();
         QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &app, &QApplication::quit);
     });
     app.exec();
 
-    const double cpu = cpuSeconds() - cpuAtStart;
+    const double cpu = benchsupport::cpuSeconds() - cpuAtStart;
     const double elapsed = double(wall.elapsed()) / 1000.0;
     std::printf("%d frames painted in %.2f s wall, %.3f s CPU: %.3f %% of one core\n",
                 counter.paints, elapsed, cpu, 100.0 * cpu / elapsed);

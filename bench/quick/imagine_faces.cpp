@@ -7,9 +7,7 @@
 //
 // Each face keeps its corners at their size and stretches its edges and middle, as the
 // theme's corner sizes for that picture say; the skin's key colour becomes transparent.
-#include "platform/colour.h"
-#include "platform/pixelsurface_p.h"
-#include "skin/keycolour_p.h"
+#include "keycolour.h"
 #include "skin/themeloader_p.h"
 
 #include <QCoreApplication>
@@ -24,19 +22,6 @@ namespace {
 constexpr std::array kFaceFiles{"button-background.9.png", "button-background-hovered.9.png",
                                 "button-background-pressed.9.png"};
 
-QImage withKeyColourTransparent(const QImage& face)
-{
-    const vantrel::ColourValue key = basGeneral::GetKeyColor(platform::PixelSurface(face));
-    QImage image = face.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (vantrel::fromPixel(line[x]) == key)
-                line[x] = qRgba(0, 0, 0, 0);
-    }
-    return image;
-}
-
 // The face inside a one-pixel frame whose black marks name the stretched columns (top) and
 // rows (left) and the content's room (bottom and right): everything between the corners.
 QImage ninePatch(const QImage& face, themefile::Corners corners)
@@ -48,7 +33,7 @@ QImage ninePatch(const QImage& face, themefile::Corners corners)
     QImage patch(w + 2, h + 2, QImage::Format_ARGB32);
     patch.fill(Qt::transparent);
     QPainter painter(&patch);
-    painter.drawImage(1, 1, withKeyColourTransparent(face));
+    painter.drawImage(1, 1, benchsupport::withKeyColourTransparent(face));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     for (const int y : {0, h + 1})
@@ -83,7 +68,8 @@ int main(int argc, char** argv)
     for (std::size_t state = 0; state < kFaceFiles.size(); ++state) {
         const std::size_t image = std::size_t(style) * 3 + 1 + state;
         const auto& pictures = outcome.theme.pictures;
-        if (style < 0 || image >= pictures.size() || !pictures[image] || pictures[image]->isEmpty()) {
+        if (style < 0 || image >= pictures.size() || !pictures[image] ||
+            pictures[image]->isEmpty()) {
             std::fprintf(stderr, "imagine_faces: %s holds no style %d\n", qPrintable(arguments[1]),
                          style);
             return 1;

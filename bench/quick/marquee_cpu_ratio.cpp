@@ -6,6 +6,7 @@
 //
 //   marquee_cpu_ratio [seconds]
 #include "marquee/display.h"
+#include "processusage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,23 +20,12 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
 const QString kCaption = QStringLiteral("Keypad IC finder - written for repair technicians");
 constexpr int kCells = 26;
 constexpr int kInterval = 150;
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) {
-        return double(t.tv_sec) + double(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void runEventsFor(int milliseconds)
 {
@@ -55,11 +45,11 @@ Span measure(int seconds, const std::function<void(bool)>& scroll)
 {
     runEventsFor(500);
     scroll(true);
-    const double cpuAtStart = cpuSeconds();
+    const double cpuAtStart = benchsupport::cpuSeconds();
     QElapsedTimer wall;
     wall.start();
     runEventsFor(seconds * 1000);
-    Span span{cpuSeconds() - cpuAtStart, double(wall.elapsed()) / 1000.0};
+    Span span{benchsupport::cpuSeconds() - cpuAtStart, double(wall.elapsed()) / 1000.0};
     scroll(false);
     return span;
 }

@@ -9,6 +9,9 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise, which only shows that it runs: the
 // offscreen platform draws no frame. On X11 (tools/quickbench.sh) Qt Quick draws with
 // OpenGL, as on a desktop, and the figures count.
+#include "processusage.h"
+#include "samples.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -25,11 +28,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <malloc.h>
 #include <map>
 #include <memory>
 #include <stdexcept>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -56,9 +57,9 @@ struct Options {
 };
 
 struct RunFigures {
-    double createMs = 0;   // buttons made until the frame that shows them all
-    double resizeMs = 0;   // median of the resize steps: the window resized until its frame
-    double slowestMs = 0;  // the slowest resize step
+    double createMs = 0;  // buttons made until the frame that shows them all
+    double resizeMs = 0;  // median of the resize steps: the window resized until its frame
+    double slowestMs = 0; // the slowest resize step
 };
 
 struct MemoryFigures {
@@ -68,12 +69,11 @@ struct MemoryFigures {
 
 QString gridSource(Kind kind, int count)
 {
-    const QString button =
-        kind == Kind::Skinned
-            ? QStringLiteral("SkinnedButton { themeFile: \"%1\"; themeStyle: %2")
-                  .arg(QStringLiteral(VANTREL_BENCH_THEME))
-                  .arg(VANTREL_BENCH_THEME_STYLE)
-            : QStringLiteral("Button {");
+    const QString button = kind == Kind::Skinned
+                               ? QStringLiteral("SkinnedButton { themeFile: \"%1\"; themeStyle: %2")
+                                     .arg(QStringLiteral(VANTREL_BENCH_THEME))
+                                     .arg(VANTREL_BENCH_THEME_STYLE)
+                               : QStringLiteral("Button {");
     return QStringLiteral("import QtQuick\nimport %1\n"
                           "Grid {\n"
                           "  id: grid\n"
@@ -173,13 +173,6 @@ private:
     std::unique_ptr<QQuickItem> m_grid;
 };
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 RunFigures measureRun(Kind kind, int count, int resizeSteps)
 {
     Engine engine;
@@ -196,27 +189,9 @@ RunFigures measureRun(Kind kind, int count, int resizeSteps)
         window.resize(cell);
         steps.push_back(elapsedMs(timer));
     }
-    figures.resizeMs = median(steps);
+    figures.resizeMs = benchsupport::median(steps);
     figures.slowestMs = *std::max_element(steps.begin(), steps.end());
     return figures;
-}
-
-double heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks) + double(info.hblkhd);
-}
-
-double residentBytes()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
 // After one button of the kind has been shown and closed (fonts, style, textures loaded
@@ -229,10 +204,11 @@ MemoryFigures measureMemoryPerButton(Kind kind, int count)
         first.addButtons();
     }
     ButtonWindow window(engine, kind, count);
-    const double heapBefore = heapInUse();
-    const double residentBefore = residentBytes();
+    const double heapBefore = benchsupport::heapInUse();
+    const double residentBefore = benchsupport::residentBytes();
     window.addButtons();
-    return {(heapInUse() - heapBefore) / count, (residentBytes() - residentBefore) / count};
+    return {(benchsupport::heapInUse() - heapBefore) / count,
+            (benchsupport::residentBytes() - residentBefore) / count};
 }
 
 MemoryFigures memoryInChild(const Options& options, Kind kind)
@@ -256,10 +232,10 @@ void grabWindows(const Options& options)
         Engine engine;
         ButtonWindow window(engine, kind, options.count);
         window.addButtons();
-        const QString file = QStringLiteral("%1/%2.png")
-                                 .arg(options.grabFolder,
-                                      kind == Kind::Skinned ? QStringLiteral("skinned")
-                                                            : QStringLiteral("imagine"));
+        const QString file =
+            QStringLiteral("%1/%2.png")
+                .arg(options.grabFolder,
+                     kind == Kind::Skinned ? QStringLiteral("skinned") : QStringLiteral("imagine"));
         if (!window.window().grabWindow().save(file))
             throw std::runtime_error("cannot write " + file.toStdString());
     }
@@ -325,38 +301,16 @@ Options parse()
 
 using PerKind = std::map<Kind, double>;
 
-template <class Figures, class Figure>
-PerKind medians(const std::map<Kind, std::vector<Figures>>& samples, Figure figure)
-{
-    PerKind values;
-    for (const auto& [kind, runs] : samples) {
-        std::vector<double> figures;
-        for (const Figures& run : runs)
-            figures.push_back(figure(run));
-        values[kind] = median(figures);
-    }
-    return values;
-}
-
-template <class Figures, class Figure>
-PerKind largest(const std::map<Kind, std::vector<Figures>>& samples, Figure figure)
-{
-    PerKind values;
-    for (const auto& [kind, runs] : samples)
-        for (const Figures& run : runs)
-            values[kind] = std::max(values[kind], figure(run));
-    return values;
-}
-
 void printRow(const char* what, const PerKind& values, const char* format)
 {
     std::printf("  %-36s", what);
     for (Kind kind : kKinds)
         std::printf("%16s", qPrintable(QString::asprintf(format, values.at(kind))));
     const double imagine = values.at(Kind::Imagine);
-    std::printf("%12s\n", imagine > 0 ? qPrintable(QString::asprintf(
-                                            "%.2f×", values.at(Kind::Skinned) / imagine))
-                                      : "—");
+    std::printf("%12s\n",
+                imagine > 0
+                    ? qPrintable(QString::asprintf("%.2f×", values.at(Kind::Skinned) / imagine))
+                    : "—");
 }
 
 void measure(const Options& options)
@@ -381,16 +335,18 @@ void measure(const Options& options)
     for (Kind kind : kKinds)
         std::printf("%16s", nameOf(kind));
     std::printf("%12s\n", "ratio");
-    printRow("create to first frame, ms", medians(runs, [](auto& f) { return f.createMs; }),
-             "%.2f");
-    printRow("heap per button, KiB", medians(memory, [](auto& m) { return m.heapBytes / 1024; }),
+    printRow("create to first frame, ms",
+             benchsupport::mediansPerKind(runs, [](auto& f) { return f.createMs; }), "%.2f");
+    printRow("heap per button, KiB",
+             benchsupport::mediansPerKind(memory, [](auto& m) { return m.heapBytes / 1024; }),
              "%.1f");
     printRow("resident per button, KiB",
-             medians(memory, [](auto& m) { return m.residentBytes / 1024; }), "%.1f");
+             benchsupport::mediansPerKind(memory, [](auto& m) { return m.residentBytes / 1024; }),
+             "%.1f");
     printRow("resize to its frame (median), ms",
-             medians(runs, [](auto& f) { return f.resizeMs; }), "%.2f");
-    printRow("slowest resize of all runs, ms", largest(runs, [](auto& f) { return f.slowestMs; }),
-             "%.2f");
+             benchsupport::mediansPerKind(runs, [](auto& f) { return f.resizeMs; }), "%.2f");
+    printRow("slowest resize of all runs, ms",
+             benchsupport::largestPerKind(runs, [](auto& f) { return f.slowestMs; }), "%.2f");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise (tools/buttonbench.sh: X11 on Xvfb).
 #include "buttongrid.h"
 #include "measures.h"
+#include "samples.h"
 #include "variants.h"
 
 #include <QApplication>
@@ -21,9 +22,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <memory>
 #include <stdexcept>
-#include <map>
 
 namespace {
 
@@ -134,31 +135,6 @@ int runMemoryChild(const Options& options, const buttonbench::VariantSetup& setu
 
 using PerVariant = std::map<Variant, double>;
 
-// Each variant's median of a figure over its samples.
-template <class Figures, class Figure>
-PerVariant medians(const std::map<Variant, std::vector<Figures>>& samples, Figure figure)
-{
-    PerVariant values;
-    for (const auto& [variant, runs] : samples) {
-        std::vector<double> figures;
-        for (const Figures& run : runs)
-            figures.push_back(figure(run));
-        values[variant] = buttonbench::median(figures);
-    }
-    return values;
-}
-
-// Each variant's largest value of a figure over its samples.
-template <class Figures, class Figure>
-PerVariant largest(const std::map<Variant, std::vector<Figures>>& samples, Figure figure)
-{
-    PerVariant values;
-    for (const auto& [variant, runs] : samples)
-        for (const Figures& run : runs)
-            values[variant] = std::max(values[variant], figure(run));
-    return values;
-}
-
 // One row: the three variants' values and the two ratios.
 void printRow(const char* what, const PerVariant& values, const char* format)
 {
@@ -207,23 +183,27 @@ void measureCount(const Options& options, const buttonbench::VariantSetup& setup
     for (Variant variant : kVariants)
         std::printf("%14s", qPrintable(buttonbench::nameOf(variant)));
     std::printf("%16s%12s\n", "÷border-image", "÷plain");
-    printRow("create and first show, ms", medians(runs, [](auto& f) { return f.createMs; }),
-             "%.2f");
-    printRow("heap per button, KiB", medians(memory, [](auto& m) { return m.heapBytes / 1024; }),
+    printRow("create and first show, ms",
+             benchsupport::mediansPerKind(runs, [](auto& f) { return f.createMs; }), "%.2f");
+    printRow("heap per button, KiB",
+             benchsupport::mediansPerKind(memory, [](auto& m) { return m.heapBytes / 1024; }),
              "%.1f");
     printRow("resident per button, KiB",
-             medians(memory, [](auto& m) { return m.residentBytes / 1024; }), "%.1f");
-    printRow("resize step (median of 9), ms", medians(runs, [](auto& f) { return f.resizeStepMs; }),
-             "%.2f");
+             benchsupport::mediansPerKind(memory, [](auto& m) { return m.residentBytes / 1024; }),
+             "%.1f");
+    printRow("resize step (median of 9), ms",
+             benchsupport::mediansPerKind(runs, [](auto& f) { return f.resizeStepMs; }), "%.2f");
     printRow("slowest resize step of all runs, ms",
-             largest(runs, [](auto& f) { return f.slowestResizeStepMs; }), "%.2f");
+             benchsupport::largestPerKind(runs, [](auto& f) { return f.slowestResizeStepMs; }),
+             "%.2f");
     printRow("hover enter+leave, CPU µs per button",
-             medians(runs, [](auto& f) { return f.hoverCpuUs; }), "%.0f");
+             benchsupport::mediansPerKind(runs, [](auto& f) { return f.hoverCpuUs; }), "%.0f");
     printRow("face back after the pointer left, ms",
-             medians(runs, [](auto& f) { return f.leaveShownMs; }), "%.2f");
+             benchsupport::mediansPerKind(runs, [](auto& f) { return f.leaveShownMs; }), "%.2f");
     if (restSeconds > 0)
         printRow("pointer resting on a button, CPU ms/s",
-                 medians(runs, [](auto& f) { return f.restCpuMsPerS; }), "%.3f");
+                 benchsupport::mediansPerKind(runs, [](auto& f) { return f.restCpuMsPerS; }),
+                 "%.3f");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "measures.h"
 
 #include "buttongrid.h"
+#include "processusage.h"
+#include "samples.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -9,24 +11,15 @@
 #include <QPixmap>
 #include <QTimer>
 #include <algorithm>
-#include <ctime>
 #include <malloc.h>
 #include <stdexcept>
 #include <tuple>
-#include <unistd.h>
 #include <utility>
 
 namespace buttonbench {
 namespace {
 
 constexpr int kResizeGrowth = 4; // pixels added to each cell's width and height
-
-double processCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 double elapsedMs(const QElapsedTimer& timer)
 {
@@ -73,7 +66,7 @@ std::pair<double, double> resizeStepsMs(ButtonGrid& grid, int steps)
         stepsMs.push_back(elapsedMs(timer));
         drainEvents();
     }
-    return {median(stepsMs), *std::max_element(stepsMs.begin(), stepsMs.end())};
+    return {benchsupport::median(stepsMs), *std::max_element(stepsMs.begin(), stepsMs.end())};
 }
 
 // The pointer goes from outside the window through the centre of every button, waiting at
@@ -83,7 +76,7 @@ double hoverCpuUsPerButton(ButtonGrid& grid)
 {
     movePointer(grid.outside());
     drainEvents();
-    const double start = processCpuSeconds();
+    const double start = benchsupport::cpuSeconds();
     for (int i = 0; i < grid.count(); ++i) {
         movePointer(grid.centreOf(i));
         ButtonGrid::pumpUntil([&] { return grid.paintedHover(i); }, "the hover face");
@@ -97,7 +90,7 @@ double hoverCpuUsPerButton(ButtonGrid& grid)
             return true;
         },
         "every button's face after the pointer left");
-    return (processCpuSeconds() - start) * 1e6 / grid.count();
+    return (benchsupport::cpuSeconds() - start) * 1e6 / grid.count();
 }
 
 // How long a button keeps its hover face once the pointer has left the window: the median
@@ -118,7 +111,7 @@ double leaveShownMs(ButtonGrid& grid)
                               "the face after the pointer left");
         samples.push_back(elapsedMs(timer));
     }
-    return median(samples);
+    return benchsupport::median(samples);
 }
 
 double restCpuMsPerSecond(ButtonGrid& grid, double seconds)
@@ -128,40 +121,15 @@ double restCpuMsPerSecond(ButtonGrid& grid, double seconds)
     drainEvents();
     QEventLoop idle;
     QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, &idle, &QEventLoop::quit);
-    const double start = processCpuSeconds();
+    const double start = benchsupport::cpuSeconds();
     idle.exec();
-    const double cpu = processCpuSeconds() - start;
+    const double cpu = benchsupport::cpuSeconds() - start;
     movePointer(grid.outside());
     drainEvents();
     return cpu * 1000 / seconds;
 }
 
-double heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks) + double(info.hblkhd);
-}
-
-double residentBytes()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE));
-}
-
 } // namespace
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 RunFigures measureRun(Variant variant, const VariantSetup& setup, const RunPlan& plan)
 {
@@ -197,8 +165,8 @@ MemoryFigures measureMemoryPerButton(Variant variant, const VariantSetup& setup,
     grid.showAndWaitForPaint();
     drainEvents();
     malloc_trim(0);
-    const double heapBefore = heapInUse();
-    const double residentBefore = residentBytes();
+    const double heapBefore = benchsupport::heapInUse();
+    const double residentBefore = benchsupport::residentBytes();
     grid.addButtons();
     ButtonGrid::pumpUntil(
         [&] {
@@ -210,7 +178,8 @@ MemoryFigures measureMemoryPerButton(Variant variant, const VariantSetup& setup,
         "the first paint of every button");
     drainEvents();
     malloc_trim(0);
-    return {(heapInUse() - heapBefore) / count, (residentBytes() - residentBefore) / count};
+    return {(benchsupport::heapInUse() - heapBefore) / count,
+            (benchsupport::residentBytes() - residentBefore) / count};
 }
 
 void saveWindowPicture(Variant variant, const VariantSetup& setup, int count, const QString& file)

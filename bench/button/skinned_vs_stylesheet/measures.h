@@ -46,8 +46,4 @@ MemoryFigures measureMemoryPerButton(Variant variant, const VariantSetup& setup,
 // the same skin. Throws std::runtime_error when the file cannot be written.
 void saveWindowPicture(Variant variant, const VariantSetup& setup, int count, const QString& file);
 
-// The middle value, or the mean of the two middle values of an even count; values is not
-// empty.
-double median(std::vector<double> values);
-
 } // namespace buttonbench

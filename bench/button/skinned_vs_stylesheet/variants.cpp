@@ -1,9 +1,7 @@
 #include "variants.h"
 
 #include "button/ctlbutton.h"
-#include "platform/colour.h"
-#include "platform/pixelsurface_p.h"
-#include "skin/keycolour_p.h"
+#include "keycolour.h"
 #include "skin/themeloader_p.h"
 
 #include <QImage>
@@ -21,20 +19,6 @@ constexpr std::array kFaceSelectors{"QPushButton", "QPushButton:hover", "QPushBu
 [[noreturn]] void fail(const QString& message)
 {
     throw std::runtime_error(message.toStdString());
-}
-
-// The face as the button shows it: pixels of the skin's key colour let the window through.
-QImage withKeyColourTransparent(const QImage& face)
-{
-    const vantrel::ColourValue key = basGeneral::GetKeyColor(platform::PixelSurface(face));
-    QImage image = face.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (vantrel::fromPixel(line[x]) == key)
-                line[x] = qRgba(0, 0, 0, 0);
-    }
-    return image;
 }
 
 // A rule like "border-image: url(f) 5 6 5 6 stretch stretch; border-width: 5px 6px", the
@@ -76,7 +60,7 @@ BorderImageSheet::BorderImageSheet(const ThemeStyle& style)
             fail(QStringLiteral("the theme %1 holds no style %2").arg(style.file).arg(style.style));
         const QString file =
             m_folder.filePath(QStringLiteral("%1.png").arg(QLatin1String(kFaceNames[state])));
-        if (!withKeyColourTransparent(images[image]->image()).save(file))
+        if (!benchsupport::withKeyColourTransparent(images[image]->image()).save(file))
             fail(QStringLiteral("cannot write %1").arg(file));
         m_styleSheet += borderImageRule(QLatin1String(kFaceSelectors[state]), file,
                                         outcome.theme.corners[image].width,
