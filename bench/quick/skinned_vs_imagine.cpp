@@ -9,6 +9,8 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise, which only shows that it runs: the
 // offscreen platform draws no frame. On X11 (tools/quickbench.sh) Qt Quick draws with
 // OpenGL, as on a desktop, and the figures count.
+#include "freshprocess.h"
+#include "processor.h"
 #include "processusage.h"
 #include "samples.h"
 
@@ -16,14 +18,11 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -62,10 +61,7 @@ struct RunFigures {
     double slowestMs = 0; // the slowest resize step
 };
 
-struct MemoryFigures {
-    double heapBytes = 0;
-    double residentBytes = 0;
-};
+using benchsupport::MemoryFigures;
 
 QString gridSource(Kind kind, int count)
 {
@@ -213,17 +209,9 @@ MemoryFigures measureMemoryPerButton(Kind kind, int count)
 
 MemoryFigures memoryInChild(const Options& options, Kind kind)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--count"), QString::number(options.count),
-                 QStringLiteral("--memory-child"), QString::number(int(kind))});
-    if (!child.waitForFinished(-1) || child.exitCode() != 0)
-        throw std::runtime_error("the memory measurement's process failed");
-    const QStringList numbers = QString::fromLatin1(child.readAllStandardOutput()).split(u' ');
-    if (numbers.size() != 2)
-        throw std::runtime_error("the memory measurement's process printed no figures");
-    return {numbers[0].toDouble(), numbers[1].toDouble()};
+    return benchsupport::memoryInFreshProcess(
+        {QStringLiteral("--count"), QString::number(options.count),
+         QStringLiteral("--memory-child"), QString::number(int(kind))});
 }
 
 void grabWindows(const Options& options)
@@ -239,17 +227,6 @@ void grabWindows(const Options& options)
         if (!window.window().grabWindow().save(file))
             throw std::runtime_error("cannot write " + file.toStdString());
     }
-}
-
-QString processorName()
-{
-    QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
-    if (!cpuinfo.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown processor");
-    const QRegularExpression model(QStringLiteral("^model name\\s*:\\s*(.*)$"),
-                                   QRegularExpression::MultilineOption);
-    const auto match = model.match(QString::fromUtf8(cpuinfo.readAll()));
-    return match.hasMatch() ? match.captured(1).trimmed() : QStringLiteral("unknown processor");
 }
 
 QString graphicsApiName()
@@ -362,7 +339,7 @@ int main(int argc, char** argv)
         if (options.memoryChild >= 0) {
             const MemoryFigures figures =
                 measureMemoryPerButton(Kind(options.memoryChild), options.count);
-            std::printf("%.0f %.0f", figures.heapBytes, figures.residentBytes);
+            benchsupport::printForParent(figures);
             return 0;
         }
         if (!options.grabFolder.isEmpty())
@@ -373,8 +350,8 @@ int main(int argc, char** argv)
                     "processes); times are wall-clock\n",
                     VANTREL_BENCH_THEME, VANTREL_BENCH_THEME_STYLE,
                     qPrintable(QGuiApplication::platformName()), qPrintable(graphicsApiName()),
-                    qVersion(), qPrintable(processorName()), kCell.width(), kCell.height(),
-                    kColumns, options.runs, options.memoryRuns);
+                    qVersion(), qPrintable(benchsupport::processorName()), kCell.width(),
+                    kCell.height(), kColumns, options.runs, options.memoryRuns);
         std::printf("memory per button: growth of malloc's bytes in use (mallinfo2) and of the "
                     "resident set from the shown empty window to the window with its buttons "
                     "drawn, after a window of one button was shown and closed\n");

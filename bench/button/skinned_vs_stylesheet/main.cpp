@@ -10,15 +10,14 @@
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise (tools/buttonbench.sh: X11 on Xvfb).
 #include "buttongrid.h"
+#include "freshprocess.h"
 #include "measures.h"
+#include "processor.h"
 #include "samples.h"
 #include "variants.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -42,17 +41,6 @@ struct Options {
     QString memoryChild;
     QString grabFolder;
 };
-
-QString processorName()
-{
-    QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
-    if (!cpuinfo.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown processor");
-    const QRegularExpression model(QStringLiteral("^model name\\s*:\\s*(.*)$"),
-                                   QRegularExpression::MultilineOption);
-    const auto match = model.match(QString::fromUtf8(cpuinfo.readAll()));
-    return match.hasMatch() ? match.captured(1).trimmed() : QStringLiteral("unknown processor");
-}
 
 Options parse(const QStringList& arguments)
 {
@@ -109,18 +97,10 @@ Options parse(const QStringList& arguments)
 // the heap counts for or against a variant.
 buttonbench::MemoryFigures memoryInChild(const Options& options, Variant variant, int count)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--theme"), options.theme.file, QStringLiteral("--theme-style"),
-                 QString::number(options.theme.style), QStringLiteral("--memory-child"),
-                 QStringLiteral("%1,%2").arg(int(variant)).arg(count)});
-    if (!child.waitForFinished(-1) || child.exitCode() != 0)
-        throw std::runtime_error("the memory measurement's process failed");
-    const QStringList numbers = QString::fromLatin1(child.readAllStandardOutput()).split(u' ');
-    if (numbers.size() != 2)
-        throw std::runtime_error("the memory measurement's process printed no figures");
-    return {numbers[0].toDouble(), numbers[1].toDouble()};
+    return benchsupport::memoryInFreshProcess(
+        {QStringLiteral("--theme"), options.theme.file, QStringLiteral("--theme-style"),
+         QString::number(options.theme.style), QStringLiteral("--memory-child"),
+         QStringLiteral("%1,%2").arg(int(variant)).arg(count)});
 }
 
 int runMemoryChild(const Options& options, const buttonbench::VariantSetup& setup)
@@ -129,7 +109,7 @@ int runMemoryChild(const Options& options, const buttonbench::VariantSetup& setu
     const auto variant = Variant(parts.value(0).toInt());
     const buttonbench::MemoryFigures figures =
         buttonbench::measureMemoryPerButton(variant, setup, std::max(1, parts.value(1).toInt()));
-    std::printf("%.0f %.0f", figures.heapBytes, figures.residentBytes);
+    benchsupport::printForParent(figures);
     return 0;
 }
 
@@ -230,7 +210,7 @@ int main(int argc, char** argv)
                     "processes); times are wall-clock unless CPU\n",
                     qPrintable(options.theme.file), options.theme.style,
                     qPrintable(QGuiApplication::platformName()), VANTREL_BENCH_BUILD_TYPE,
-                    qPrintable(processorName()), buttonbench::kCell.width(),
+                    qPrintable(benchsupport::processorName()), buttonbench::kCell.width(),
                     buttonbench::kCell.height(), buttonbench::kColumns, options.runs,
                     options.memoryRuns);
         std::printf("memory per button: growth of malloc's bytes in use (mallinfo2) and of the "

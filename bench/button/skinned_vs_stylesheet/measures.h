@@ -4,6 +4,7 @@
 // say CPU; CPU is the process's, all threads, so work the pointer or an idle timer causes
 // counts wherever it runs.
 
+#include "freshprocess.h"
 #include "variants.h"
 
 #include <vector>
@@ -32,10 +33,7 @@ struct RunPlan {
 // Builds a window of plan.count buttons and takes the figures in it, then closes it.
 RunFigures measureRun(Variant variant, const VariantSetup& setup, const RunPlan& plan);
 
-struct MemoryFigures {
-    double heapBytes = 0;     // malloc's bytes in use, mmapped blocks included
-    double residentBytes = 0; // resident set
-};
+using benchsupport::MemoryFigures;
 
 // Memory per button, in this process: after a first button of the variant has been shown
 // and closed (fonts, style, shared pixmaps loaded), the growth from the shown empty window to
