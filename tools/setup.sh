@@ -56,6 +56,12 @@ fi
 [ "$mode" = windows ] && packages+=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils ninja-build
                                     googletest wine wine64 nsis xvfb xdotool x11-utils imagemagick
                                     libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei)
+# Wine's preloader keeps the addresses Windows reserves free before anything else is
+# mapped; without it a program now and then ends before it runs
+# (tests/windows/reservedpage_test.sh).
+if [ "$mode" = windows ] && apt-cache show wine64-preloader >/dev/null 2>&1; then
+  packages+=(wine64-preloader)
+fi
 # The tests queue input in Qt's window system queue, whose header comes with Qt's private headers.
 [ "$mode" = test ] && packages+=(qt6-base-private-dev designer-qt6)
 # The QML module and its Qt Quick tests.
