@@ -51,12 +51,16 @@ def test_the_code_pyuic6_writes_runs(qtbot, uic):
     assert ui.print.Caption() == "&Print"
 
 
+# QUiLoader.registerCustomWidget does not reach a wrapped C++ class (the form falls back to
+# QPushButton): QUiLoader makes ctlButton through the Designer plugin, as Designer does.
 @pytest.mark.skipif(API != "pyside6", reason="PySide6's QUiLoader")
-def test_QUiLoader_makes_the_registered_promoted_button_a_ctlButton(qtbot):
+@pytest.mark.skipif("VANTREL_DESIGNER_PLUGINS" not in os.environ, reason="no Designer plugin")
+def test_QUiLoader_with_the_Designer_plugin_makes_the_promoted_button_a_ctlButton(qtbot):
     from PySide6.QtUiTools import QUiLoader
 
     loader = QUiLoader()
-    loader.registerCustomWidget(ctlButton)
+    loader.clearPluginPaths()
+    loader.addPluginPath(os.environ["VANTREL_DESIGNER_PLUGINS"])
     form = loader.load(FORM)
     qtbot.addWidget(form)
 
